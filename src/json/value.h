@@ -1,0 +1,44 @@
+// Generic JSON value tree: the parsed form of a JSON document whose objects
+// keep the order of their members.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vd::json {
+
+// A read failure: the message, and for the text reader where it stopped
+// (line counted from 1, column in bytes from the start of that line).
+struct Error {
+    std::string message;
+    std::size_t line = 0;
+    std::size_t column = 0;
+    // "<message> at line <line> column <column>"
+    std::string text() const;
+};
+
+struct Value;
+using Member = std::pair<std::string, Value>;
+
+struct Value {
+    enum class Kind : std::uint8_t { Null, Bool, Int, UInt, Float, String, Array, Object };
+    Kind kind = Kind::Null;
+    bool b = false;
+    std::int64_t i = 0;    // Int: an integer from INT64_MIN to INT64_MAX
+    std::uint64_t u = 0;   // UInt: an integer above INT64_MAX
+    double f = 0.0;        // Float: any other number (-0 included)
+    std::string s;         // String
+    std::vector<Value> items;     // Array
+    std::vector<Member> members;  // Object, in document order
+};
+
+// Parses one whole JSON document (nothing but whitespace around it). A key
+// that occurs twice in an object keeps the place of its first occurrence and
+// the value of its last. On failure returns false and fills `error`.
+bool parse(std::string_view text, Value& out, Error& error);
+
+}  // namespace vd::json
