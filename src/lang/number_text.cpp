@@ -1,0 +1,1 @@
+// Number texts with a decimal comma.

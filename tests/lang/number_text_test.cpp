@@ -1,0 +1,2 @@
+// Number texts.
+#include <gtest/gtest.h>
