@@ -12,12 +12,15 @@
 namespace vd::json {
 
 // A read failure: the message, and for the text reader where it stopped
-// (line counted from 1, column in bytes from the start of that line).
+// (line counted from 1, column in bytes from the start of that line). The
+// value-tree readers leave line 0: their faults have no position.
 struct Error {
     std::string message;
     std::size_t line = 0;
     std::size_t column = 0;
-    // "<message> at line <line> column <column>"
+    bool has_position() const { return line != 0; }
+    // "<message> at line <line> column <column>", or the message alone when
+    // there is no position.
     std::string text() const;
 };
 
@@ -40,5 +43,9 @@ struct Value {
 // that occurs twice in an object keeps the place of its first occurrence and
 // the value of its last. On failure returns false and fills `error`.
 bool parse(std::string_view text, Value& out, Error& error);
+
+// The value of the member `key` of an object, or null when `value` is no
+// object or has no such member.
+const Value* find_member(const Value& value, std::string_view key);
 
 }  // namespace vd::json
