@@ -1,1 +1,84 @@
 // Number texts with a decimal comma.
+//
+// std::to_chars does the hard part: its shortest form is the shortest text
+// that reads back as the same float, and its fixed form with a precision
+// rounds the exact binary value (not a decimal approximation of it), with an
+// exact tie going to the even digit. Both are locale-independent, so a
+// decimal point is always what we replace.
+#include "lang/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace vd {
+
+namespace {
+
+void use_decimal_comma(std::string& text) { std::replace(text.begin(), text.end(), '.', ','); }
+
+// Room for the integer digits of any float (at most 39), a sign and a point;
+// the shortest form of a fraction (at most 47 characters, for the smallest
+// subnormal) fits as well.
+constexpr std::size_t kNumberRoom = 56;
+
+// Writes `value` with `precision` decimals into a string sized for the worst
+// case and then cut to length: the result is the only allocation.
+std::string fixed_text(double value, int precision) {
+    std::string text(kNumberRoom + static_cast<std::size_t>(precision), '\0');
+    char* const first = text.data();
+    const std::to_chars_result r =
+        std::to_chars(first, first + text.size(), value, std::chars_format::fixed, precision);
+    text.resize(r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - first) : 0);
+    return text;
+}
+
+// A whole value written exactly. Within the 64-bit range the integer is
+// written directly; beyond it (every float from 2^63 up is whole) the exact
+// value is written out, since clamping to the largest integer would show a
+// different number.
+std::string whole_text(float value) {
+    constexpr float kTwoTo63 = 9223372036854775808.0f;
+    if (value >= -kTwoTo63 && value < kTwoTo63) {
+        const auto whole = static_cast<std::int64_t>(value);  // -0.0f gives 0
+        char buf[24];
+        const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, whole);
+        return std::string(buf, r.ptr);
+    }
+    return fixed_text(static_cast<double>(value), 0);
+}
+
+}  // namespace
+
+std::string format_number(float value) {
+    if (value - std::trunc(value) == 0.0f) return whole_text(value);
+    // Shortest round-trip form of the float itself: formatting it as a double
+    // would give the longer digits of its exact binary value.
+    std::string text(kNumberRoom, '\0');
+    const std::to_chars_result r =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    text.resize(r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - text.data()) : 0);
+    use_decimal_comma(text);
+    return text;
+}
+
+std::string format_decimal(float value, int decimals) {
+    // Widening to double is exact, so the rounding is that of the stored float.
+    std::string text = fixed_text(static_cast<double>(value), std::max(decimals, 0));
+    if (!text.empty() && text.front() == '-' &&
+        text.find_first_not_of("0.", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    use_decimal_comma(text);
+    return text;
+}
+
+std::string format_amount_or_unknown(float value) {
+    if (value <= 0.0f) return "?";
+    const float whole = std::round(value);  // halves away from zero
+    if (std::fabs(value - whole) < 0.01f) return whole_text(whole);
+    return format_decimal(value, 1);
+}
+
+}  // namespace vd
