@@ -1,0 +1,125 @@
+#include "model/lookup.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "model/text_util.h"
+
+namespace vd {
+
+const Kring* find_kring(const std::vector<Rcd>& groups, std::uint64_t id) {
+    for (const Rcd& g : groups) {
+        for (const Kring& k : g.kringen) {
+            if (k.id == id) return &k;
+        }
+    }
+    return nullptr;
+}
+
+Kring* find_kring(std::vector<Rcd>& groups, std::uint64_t id) {
+    return const_cast<Kring*>(find_kring(std::as_const(groups), id));
+}
+
+const Rcd* find_rcd(const std::vector<Rcd>& groups, std::uint64_t id) {
+    for (const Rcd& g : groups) {
+        if (g.id == id) return &g;
+    }
+    return nullptr;
+}
+
+const Point* find_point(const Project& project, std::uint64_t id) {
+    for (const Rcd& g : project.rcds) {
+        for (const Kring& k : g.kringen) {
+            for (const Point& p : k.points) {
+                if (p.id == id) return &p;
+            }
+        }
+    }
+    for (const Point& p : project.loose) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
+Point* find_point_mut(Project& project, std::uint64_t id) {
+    return const_cast<Point*>(find_point(std::as_const(project), id));
+}
+
+PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id) {
+    for (const Rcd& g : groups) {
+        for (const Kring& k : g.kringen) {
+            for (const Point& p : k.points) {
+                if (p.id == point_id) return {&g, &k};
+            }
+        }
+    }
+    return {};
+}
+
+std::optional<std::uint64_t> rcd_of_element(const std::vector<Rcd>& groups, SelectionKind kind,
+                                            std::uint64_t id) {
+    switch (kind) {
+        case SelectionKind::Rcd:
+            return id;
+        case SelectionKind::Kring:
+            for (const Rcd& g : groups) {
+                for (const Kring& k : g.kringen) {
+                    if (k.id == id) return g.id;
+                }
+            }
+            return std::nullopt;
+        case SelectionKind::Point:
+            if (const PointHome h = point_home(groups, id); h.group) return h.group->id;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::uint64_t> kring_of_element(const std::vector<Rcd>& groups, SelectionKind kind,
+                                              std::uint64_t id) {
+    switch (kind) {
+        case SelectionKind::Kring:
+            return id;
+        case SelectionKind::Point:
+            if (const PointHome h = point_home(groups, id); h.kring) return h.kring->id;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string board_name(const std::vector<SubBoard>& boards, std::uint64_t id) {
+    for (const SubBoard& b : boards) {
+        if (b.id == id) return b.name;
+    }
+    return "?";
+}
+
+std::string any_board_name(const Project& project, std::uint64_t id) {
+    if (id == 0) return project.supply.board_name;
+    return board_name(project.boards, id);
+}
+
+std::vector<std::string> room_names(const Project& project) {
+    std::vector<std::string> names;
+    auto add = [&names](std::string_view raw) {
+        const std::string_view t = trim_ws(raw);
+        if (t.empty()) return;
+        if (std::find(names.begin(), names.end(), t) != names.end()) return;
+        names.emplace_back(t);
+    };
+    for (const Rcd& g : project.rcds) {
+        for (const Kring& k : g.kringen) {
+            for (const Point& p : k.points) add(p.room);
+        }
+    }
+    for (const Floor& f : project.plan.floors) {
+        for (const Room& r : f.rooms) add(r.name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace vd

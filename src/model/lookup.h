@@ -1,0 +1,74 @@
+// Lookups by identifier over the project tree.
+//
+// All are linear scans in the one search order of the model: the groups in
+// list order, within a group its circuits, within a circuit its points; the
+// first match wins. Loose points are searched only where a function says so,
+// and then after all circuits. There is no index: the tree is small (a few
+// hundred points) and changes every edit, so a scan is cheaper than keeping
+// an index right. None of these allocates except `board_name` and
+// `room_names`, whose results are texts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/project.h"
+
+namespace vd {
+
+// The kinds of element the application's selection can name.
+enum class SelectionKind : std::uint8_t {
+    None = 0,
+    Supply = 1,
+    MainBoard = 2,
+    Rcd = 3,
+    Kring = 4,
+    Point = 5,
+    SubBoard = 6,
+};
+
+// The circuit with that id, or null.
+const Kring* find_kring(const std::vector<Rcd>& groups, std::uint64_t id);
+Kring* find_kring(std::vector<Rcd>& groups, std::uint64_t id);
+
+// The group with that id (first in list order), or null.
+const Rcd* find_rcd(const std::vector<Rcd>& groups, std::uint64_t id);
+
+// The point with that id among the points of all circuits, else among the
+// loose points; null when absent.
+const Point* find_point(const Project& project, std::uint64_t id);
+Point* find_point_mut(Project& project, std::uint64_t id);
+
+// The group and circuit that hold a circuit point; null when the point is in
+// no circuit.
+struct PointHome {
+    const Rcd* group = nullptr;
+    const Kring* kring = nullptr;
+};
+PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id);
+
+// The group holding the selected element: for a group the id itself (not
+// checked), for a circuit or a point the id of the group that holds it;
+// none for any other kind or when nothing holds it.
+std::optional<std::uint64_t> rcd_of_element(const std::vector<Rcd>& groups, SelectionKind kind,
+                                            std::uint64_t id);
+
+// The circuit holding the selected element: for a circuit the id itself (not
+// checked), for a point the circuit that holds it; none otherwise.
+std::optional<std::uint64_t> kring_of_element(const std::vector<Rcd>& groups, SelectionKind kind,
+                                              std::uint64_t id);
+
+// The name of the sub-board with that id; "?" when none has it. The main
+// board (0) is not looked up here: its name is Supply.board_name.
+std::string board_name(const std::vector<SubBoard>& boards, std::uint64_t id);
+
+// The name of any board: Supply.board_name for 0, else as `board_name`.
+std::string any_board_name(const Project& project, std::uint64_t id);
+
+// The distinct trimmed room names of the circuit points and of the plan's
+// rooms, sorted byte-wise; no empty entries.
+std::vector<std::string> room_names(const Project& project);
+
+}  // namespace vd
