@@ -6,10 +6,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <mutex>
-#include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/process.h"
 
@@ -24,19 +23,44 @@ namespace {
 
 // Writes "ok" into a new file of a unique name in `folder` and removes it
 // again. The file is created exclusively and never through a link, so the
-// test cannot be turned against a file that is already there.
+// test can neither be turned against a file that is already there nor clash
+// with a second copy of the program starting beside this one. The name needs
+// no randomness: the process id, the clock and a counter are unique enough,
+// and a clash only costs another try.
 bool test_write(const Path& folder) {
     static std::atomic<unsigned> counter{0};
-    std::random_device rd;
-    const std::string name = ".schrijftest-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(rd()) + "-" + std::to_string(counter++);
-    const Path file = folder / name;
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, "ok", 2) == 2;
-    if (::close(fd) != 0) ok = false;
-    ::unlink(file.c_str());  // a failed removal is ignored
-    return ok;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+        const std::string name = ".schrijftest-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(ticks) + "-" + std::to_string(counter++);
+        const Path file = folder / name;
+        const int fd =
+            ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        ssize_t written = -1;
+        do {
+            written = ::write(fd, "ok", 2);
+        } while (written < 0 && errno == EINTR);
+        bool ok = written == 2;
+        if (::close(fd) != 0) ok = false;
+        ::unlink(file.c_str());  // a failed removal is ignored
+        return ok;
+    }
+    return false;
+}
+
+// An environment variable that names a folder, when it is set to an absolute
+// path. An empty or relative value is ignored, as the XDG rules ask: it would
+// put the user's files wherever the program happened to be started.
+std::optional<Path> absolute_folder_var(const char* name) {
+    std::optional<std::string> value = platform::env_var(name);
+    if (!value || value->empty()) return std::nullopt;
+    Path folder(*value);
+    if (!folder.is_absolute()) return std::nullopt;
+    return folder;
 }
 
 }  // namespace
@@ -55,11 +79,16 @@ std::optional<Path> portable_data_dir_at(const Path& program_folder, bool packag
 
 std::optional<Path> portable_data_dir_init() {
     static const std::optional<Path> portable = []() -> std::optional<Path> {
-        const std::optional<Path> exe = platform::executable_path();
-        if (!exe) return std::nullopt;
-        if (is_packaged_app()) return std::nullopt;
-        if (!exe->has_parent_path()) return std::nullopt;
-        return portable_data_dir_at(exe->parent_path(), false);
+        try {
+            const std::optional<Path> exe = platform::executable_path();
+            if (!exe) return std::nullopt;
+            if (is_packaged_app()) return std::nullopt;
+            if (!exe->has_parent_path()) return std::nullopt;
+            return portable_data_dir_at(exe->parent_path(), false);
+        } catch (...) {
+            // Out of memory while forming a path: the per-user folder serves.
+            return std::nullopt;
+        }
     }();
     return portable;
 }
@@ -67,10 +96,10 @@ std::optional<Path> portable_data_dir_init() {
 std::optional<Path> data_dir_from_env(UserFolder /*which*/) {
     // Linux keeps roaming and local application data in the same place.
     Path base;
-    if (auto xdg = platform::env_var("XDG_DATA_HOME"); xdg && !xdg->empty()) {
-        base = *xdg;
-    } else if (auto home = platform::env_var("HOME"); home && !home->empty()) {
-        base = Path(*home) / ".local" / "share";
+    if (auto xdg = absolute_folder_var("XDG_DATA_HOME")) {
+        base = std::move(*xdg);
+    } else if (auto home = absolute_folder_var("HOME")) {
+        base = *home / ".local" / "share";
     } else {
         return std::nullopt;
     }

@@ -33,8 +33,9 @@ std::optional<Path> portable_data_dir_at(const Path& program_folder, bool packag
 std::optional<Path> portable_data_dir_init();
 
 // The per-user data folder: <base>/Velduran/klant, where <base> is
-// $XDG_DATA_HOME, else $HOME/.local/share; none when neither is set.
-// Read from the environment afresh on every call; never created here.
+// $XDG_DATA_HOME, else $HOME/.local/share; none when neither is set to an
+// absolute path (empty and relative values are ignored). Read from the
+// environment afresh on every call; never created here.
 std::optional<Path> data_dir_from_env(UserFolder which);
 
 // The data folder: the portable one when found at start-up, else the

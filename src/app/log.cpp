@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -46,21 +47,78 @@ CivilDate civil_from_days(std::int64_t z) {
     return {yoe + era * 400 + (m <= 2 ? 1 : 0), static_cast<unsigned>(m), static_cast<unsigned>(d)};
 }
 
+void append_hex_escape(std::string& out, char kind, unsigned value, int digits) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "\\%c%0*x", kind, digits, value);
+    out += buf;
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, or 0 when
+// its first byte does not begin one (stray continuation byte, overlong form,
+// surrogate, cut-off sequence, value above U+10FFFF).
+std::size_t utf8_sequence_length(std::string_view s, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    std::size_t len = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1Fu;
+        min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0Fu;
+        min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07u;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (s.size() < len) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[k]);
+        if ((b & 0xC0u) != 0x80u) return 0;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+// Copies the message so that one event stays one line of valid UTF-8: line
+// feed, carriage return and tab become \n, \r and \t; other control
+// characters (C0, DEL, C1) and the Unicode line and paragraph separators
+// become \xNN or \uNNNN; a byte that is not part of well-formed UTF-8
+// becomes \xNN. A backslash is kept as it is, so that paths read naturally.
 void append_escaped(std::string& out, std::string_view message) {
-    for (char c : message) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u == '\n') {
-            out += "\\n";
-        } else if (u == '\r') {
-            out += "\\r";
-        } else if (u == '\t') {
-            out += "\\t";
-        } else if (u < 0x20 || u == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", u);
-            out += buf;
+    for (std::size_t i = 0; i < message.size();) {
+        const auto u = static_cast<unsigned char>(message[i]);
+        if (u < 0x80) {
+            if (u == '\n') {
+                out += "\\n";
+            } else if (u == '\r') {
+                out += "\\r";
+            } else if (u == '\t') {
+                out += "\\t";
+            } else if (u < 0x20 || u == 0x7f) {
+                append_hex_escape(out, 'x', u, 2);
+            } else {
+                out += static_cast<char>(u);
+            }
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t len = utf8_sequence_length(message.substr(i), cp);
+        if (len == 0) {
+            append_hex_escape(out, 'x', u, 2);
+            ++i;
+        } else if ((cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) {
+            append_hex_escape(out, 'u', static_cast<unsigned>(cp), 4);
+            i += len;
         } else {
-            out += c;
+            out.append(message.substr(i, len));
+            i += len;
         }
     }
 }
@@ -81,7 +139,15 @@ void write_line_locked(const std::filesystem::path& folder, const std::string& l
     }
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+    // One write normally takes the whole line; a short write (a signal, a
+    // nearly full disk) continues with the rest, still under the lock.
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
     ::close(fd);
 }
 

@@ -29,8 +29,10 @@ void log_line_in(const std::filesystem::path& folder, std::string_view message,
 std::vector<std::string> session_log();
 
 // The line written for a message at a time: "YYYY-MM-DD HH:MM message\n" in
-// UTC. Control characters in the message are escaped so that one event stays
-// one line.
+// UTC, a time before 1970 counting as 1970-01-01 00:00. Control characters in
+// the message are escaped (a line feed becomes the two characters \n) so that
+// one event stays one line, and bytes that are not UTF-8 are escaped so that
+// the file stays UTF-8.
 std::string format_log_line(std::string_view message, std::int64_t unix_seconds);
 
 }  // namespace vd
