@@ -41,6 +41,15 @@ TEST(FormatNumber, WholeValuesBeyondTheIntegerRangeAreWrittenExactly) {
     EXPECT_EQ(format_number(-9223372036854775808.0f), "-9223372036854775808");
 }
 
+TEST(FormatNumber, NotANumberAndInfinityDoNotFail) {
+    // Not expected in practice; written as the library writes them.
+    EXPECT_EQ(format_number(std::numeric_limits<float>::infinity()), "inf");
+    EXPECT_EQ(format_number(-std::numeric_limits<float>::infinity()), "-inf");
+    EXPECT_EQ(format_number(std::numeric_limits<float>::quiet_NaN()), "nan");
+    EXPECT_EQ(format_decimal(std::numeric_limits<float>::infinity(), 2), "inf");
+    EXPECT_EQ(format_amount_or_unknown(std::numeric_limits<float>::quiet_NaN()), "nan");
+}
+
 struct DecimalCase {
     float value;
     int decimals;
