@@ -711,6 +711,36 @@ bool TextReader::read_optional_null(bool& is_null) {
 }
 
 // ---------------------------------------------------------------------------
+// Record-level faults and composites
+// ---------------------------------------------------------------------------
+
+bool TextReader::fail_duplicate_field(std::string_view key) {
+    skip_whitespace();
+    return fail_here(duplicate_field_message(key));
+}
+
+bool TextReader::fail_missing_field(std::string_view key) { return fail_here(missing_field_message(key)); }
+
+bool TextReader::fail_short_array(std::size_t count, std::string_view expected) {
+    if (!leave_array()) return false;
+    return fail_here(invalid_length_message(count, expected));
+}
+
+bool TextReader::read_f32_array(float* out, std::size_t count) {
+    if (failed_) return false;
+    if (peek() != Token::Array) return fail_invalid_type(array_of_length(count));
+    if (!enter_array()) return false;
+    Cursor cursor;
+    for (std::size_t i = 0; i < count; ++i) {
+        bool more = false;
+        if (!next_element(cursor, more)) return false;
+        if (!more) return fail_short_array(i, array_of_length(count));
+        if (!read_f32(out[i])) return false;
+    }
+    return leave_array();
+}
+
+// ---------------------------------------------------------------------------
 // Whole values
 // ---------------------------------------------------------------------------
 

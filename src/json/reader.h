@@ -131,6 +131,57 @@ public:
     // Any number, as the value tree keeps it.
     bool read_number(Number& out);
 
+    // ---- Record-level faults ---------------------------------------------
+    // Right after `next_key` gave a key that the record already had: fails
+    // just after the key's closing quote and any whitespace after it.
+    bool fail_duplicate_field(std::string_view key);
+    // After `leave_object` closed a record that lacks a required member:
+    // fails just after the closing brace.
+    bool fail_missing_field(std::string_view key);
+    // When `next_element` found the closing bracket before element `count`
+    // that was required: closes the array and fails just after the bracket
+    // with "invalid length <count>, expected <expected>".
+    bool fail_short_array(std::size_t count, std::string_view expected);
+
+    // ---- Composite helpers ------------------------------------------------
+    // A fixed array of exactly `count` numbers ("an array of length 4"):
+    // fewer elements fail with the invalid-length message, more with
+    // "trailing characters".
+    bool read_f32_array(float* out, std::size_t count);
+
+    // A list: `read_element()` is called once per element, positioned at it,
+    // and must consume it (returning false on failure). Anything but an
+    // array fails with the invalid-type message naming `expected`.
+    template <class ReadElement>
+    bool read_array(std::string_view expected, ReadElement&& read_element) {
+        if (peek() != Token::Array) return fail_invalid_type(expected);
+        if (!enter_array()) return false;
+        Cursor cursor;
+        for (;;) {
+            bool more = false;
+            if (!next_element(cursor, more)) return false;
+            if (!more) return leave_array();
+            if (!read_element()) return false;
+        }
+    }
+
+    // A map: `read_member(key)` is called after the colon of every member,
+    // with the key (copy it before reading any string), and must consume
+    // the value. A repeated key is handed over again: the later value wins.
+    template <class ReadMember>
+    bool read_map(std::string_view expected, ReadMember&& read_member) {
+        if (peek() != Token::Object) return fail_invalid_type(expected);
+        if (!enter_object()) return false;
+        Cursor cursor;
+        for (;;) {
+            std::string_view key;
+            bool more = false;
+            if (!next_key(cursor, key, more)) return false;
+            if (!more) return leave_object();
+            if (!colon() || !read_member(key)) return false;
+        }
+    }
+
     // ---- Whole values -----------------------------------------------------
     // Skips one whole value, checking that it is well-formed. Skipped values
     // do not count for the nesting limit (and may nest without limit).
