@@ -1,0 +1,206 @@
+#include "lang/templates.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/log.h"
+#include "lang/builtin_table.h"
+#include "lang/language_state.h"
+#include "lang/lookup.h"
+#include "lang/number_text.h"
+
+namespace vd {
+
+namespace {
+
+// Walks a template and hands each segment (literal, token) to `visit`; the
+// last call has an empty token. The literal is built in one reused buffer.
+template <class Visit>
+void walk_template(std::string_view text, std::string& literal, Visit&& visit) {
+    literal.clear();
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const char c = text[i];
+        if (c == '{' && i + 1 < n && text[i + 1] == '{') {
+            literal += '{';
+            i += 2;
+        } else if (c == '}') {
+            literal += '}';
+            i += (i + 1 < n && text[i + 1] == '}') ? 2 : 1;
+        } else if (c == '{') {
+            const std::size_t close = text.find('}', i + 1);
+            const std::size_t end = close == std::string_view::npos ? n : close + 1;
+            visit(std::string_view(literal), text.substr(i, end - i));
+            literal.clear();
+            i = end;
+        } else {
+            literal += c;
+            ++i;
+        }
+    }
+    visit(std::string_view(literal), std::string_view());
+}
+
+// Splits at every separator: "" gives one empty value, a trailing separator
+// a last empty value.
+std::vector<std::string_view> split_values(std::string_view joined) {
+    std::vector<std::string_view> values;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = joined.find(kValueSeparator, start);
+        if (at == std::string_view::npos) {
+            values.push_back(joined.substr(start));
+            return values;
+        }
+        values.push_back(joined.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+void log_values_not_carried_over(std::string_view code, std::string_view key) {
+    std::string line = "taal ";
+    line += code;
+    line += ": sleutel ";
+    line += key;
+    line += ": waarden niet over te zetten; Nederlandse tekst getoond";
+    log_line(line);
+}
+
+}  // namespace
+
+TextArg::TextArg(float value) : owned_(format_number(value)), view_(owned_) {}
+
+std::vector<TemplateSegment> parse_template(std::string_view text) {
+    std::vector<TemplateSegment> segments;
+    std::string literal;
+    walk_template(text, literal, [&](std::string_view lit, std::string_view token) {
+        segments.push_back({std::string(lit), std::string(token)});
+    });
+    return segments;
+}
+
+std::vector<std::string> template_placeholders(std::string_view text) {
+    std::vector<std::string> tokens;
+    std::string literal;
+    walk_template(text, literal, [&](std::string_view, std::string_view token) {
+        if (!token.empty()) tokens.emplace_back(token);
+    });
+    std::stable_sort(tokens.begin(), tokens.end());
+    return tokens;
+}
+
+std::optional<std::string> fill_template(std::string_view dutch,
+                                         std::span<const std::string_view> values,
+                                         std::string_view translated) {
+    struct Pair {
+        std::string_view token;  // a view of `dutch`
+        std::string_view value;
+        bool used = false;
+    };
+    std::vector<Pair> pairs;
+    std::string literal;
+    walk_template(dutch, literal, [&](std::string_view, std::string_view token) {
+        if (!token.empty()) pairs.push_back({token, {}, false});
+    });
+    if (pairs.size() != values.size()) return std::nullopt;
+    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i].value = values[i];
+
+    std::string out;
+    bool ok = true;
+    walk_template(translated, literal, [&](std::string_view lit, std::string_view token) {
+        if (!ok) return;
+        out += lit;
+        if (token.empty()) return;
+        const auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) {
+            return !p.used && p.token == token;
+        });
+        if (it == pairs.end()) {
+            ok = false;
+            return;
+        }
+        out += it->value;
+        it->used = true;
+    });
+    if (!ok) return std::nullopt;
+    for (const Pair& p : pairs)
+        if (!p.used) return std::nullopt;
+    return out;
+}
+
+std::string fill_in_order(std::string_view text, std::span<const std::string_view> values) {
+    if (count_placeholders(text) != values.size()) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 16 * values.size());
+    std::string literal;
+    std::size_t next = 0;
+    walk_template(text, literal, [&](std::string_view lit, std::string_view token) {
+        out += lit;
+        if (!token.empty()) out += values[next++];
+    });
+    return out;
+}
+
+std::string tr_args(std::string_view key, std::string_view joined) {
+    const std::string* builtin = table_lookup(builtin_table(), key);
+    const std::string_view dutch = builtin != nullptr ? std::string_view(*builtin) : key;
+
+    std::vector<std::string_view> values;
+    if (count_placeholders(dutch) > 0) values = split_values(joined);
+
+    if (const LanguageTable* table = current_language_table()) {
+        if (const std::string* text = table_lookup(*table, key)) {
+            if (auto filled = fill_template(dutch, values, *text)) return std::move(*filled);
+            log_values_not_carried_over(table->code, key);
+        } else {
+            report_missing_key(table->code, key);
+        }
+    }
+    if (auto filled = fill_template(dutch, values, dutch)) return std::move(*filled);
+    return std::string(dutch);
+}
+
+std::string tr_values_from(std::string_view key, std::string_view dutch,
+                           std::span<const std::string_view> values) {
+    if (current_language_table() == nullptr) return fill_in_order(dutch, values);
+    std::string joined;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) joined += kValueSeparator;
+        joined += values[i];
+    }
+    return tr_args(key, joined);
+}
+
+std::string tr_numbered(std::string_view key, std::span<const std::string_view> values) {
+    std::string text;
+    if (const std::string* dutch = table_lookup(builtin_table(), key)) {
+        text = *dutch;
+        if (const LanguageTable* table = current_language_table()) {
+            if (const std::string* own = table_lookup(*table, key)) {
+                text = *own;
+            } else {
+                report_missing_key(table->code, key);
+            }
+        }
+    } else {
+        text = std::string(key);
+    }
+
+    // One number after the other on the growing text, as documented: a value
+    // that itself holds "{2}" is filled in when number 2's turn comes.
+    char placeholder[24];
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        placeholder[0] = '{';
+        const auto r = std::to_chars(placeholder + 1, placeholder + sizeof placeholder - 1, i);
+        *r.ptr = '}';
+        const std::string_view token(placeholder, static_cast<std::size_t>(r.ptr + 1 - placeholder));
+        std::size_t at = 0;
+        while ((at = text.find(token, at)) != std::string::npos) {
+            text.replace(at, token.size(), values[i]);
+            at += values[i].size();
+        }
+    }
+    return text;
+}
+
+}  // namespace vd
