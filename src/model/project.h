@@ -369,8 +369,6 @@ struct Project {
 };
 
 // Whether item i of the on-site checklist is ticked; a missing entry is not.
-inline bool check_done(const Project& p, std::size_t i) {
-    return i < p.checks_done.size() && p.checks_done[i];
-}
+bool check_done(const Project& p, std::size_t i);
 
 }  // namespace vd

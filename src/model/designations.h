@@ -1,0 +1,117 @@
+// Point designations (A1, A2, ...) and the control links between switches,
+// Domotica modules and the points they drive.
+//
+// Points that one control switches together sit on one branch of the
+// single-line diagram and share one number; a control point is numbered with
+// the points it drives. Everything is rebuilt from the tree whenever shown.
+// The results hold pointers into the project they were computed from, valid
+// until it changes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/project.h"
+
+namespace vd {
+
+// A control point acting on a driven point, directly (classic wiring) or
+// through a Domotica module (`module` only meaningful with `via_module`).
+struct ControlLink {
+    bool via_module = false;
+    std::uint64_t module = 0;
+    std::uint64_t from = 0;
+    std::uint64_t to = 0;
+
+    friend bool operator==(const ControlLink&, const ControlLink&) = default;
+};
+
+// A control of a point: the control point's id and the module it acts
+// through. Ordered by control id, then module (none first).
+using PointControl = std::pair<std::uint64_t, std::optional<std::uint64_t>>;
+
+// One numbered entry of a circuit: a single point, or a group of the control
+// points and the points they drive together.
+struct ControlGroup {
+    bool single = true;
+    const Point* point = nullptr;  // the point of a single entry
+    std::optional<std::uint64_t> module;
+    std::vector<const Point*> controls;
+    std::vector<const Point*> driven;  // in circuit order
+};
+
+// Point id to designation.
+using PointCodes = std::unordered_map<std::uint64_t, std::string>;
+
+// A point with its designation.
+struct PointCodeEntry {
+    std::string code;
+    const Point* point = nullptr;
+};
+
+// A point offered in a choice list: its id and `point_label`.
+struct PointChoice {
+    std::uint64_t id = 0;
+    std::string label;
+
+    friend bool operator==(const PointChoice&, const PointChoice&) = default;
+};
+
+// The links of every control point of every circuit (search order), each
+// control in the order of its `drives`. A classic control drives only points
+// of its own circuit; through a Domotica module a link crosses circuits. A
+// `domo` that names no Domotica module makes the control drive nothing.
+std::vector<ControlLink> control_links(const std::vector<Rcd>& groups);
+
+// The sorted distinct controls of a point.
+std::vector<PointControl> point_controls(std::span<const ControlLink> links, std::uint64_t point_id);
+
+// The numbered entries of one circuit, in its point order.
+std::vector<ControlGroup> kring_control_groups(const Project& project, std::span<const Point> points,
+                                               std::span<const ControlLink> links);
+
+// The designation of every point that has one.
+PointCodes point_codes(const Project& project);
+
+// Every circuit point with its designation, in the order of the circuit
+// letter rows (a circuit with two rows is listed twice). Loose points are
+// not listed.
+std::vector<PointCodeEntry> point_code_list(const Project& project);
+
+// "A3 Lichtpunt (Keuken)": designation, kind label and trimmed room; without
+// a room "A3 Lichtpunt". A point not listed (deleted, or loose) reads
+// "(verwijderd punt)".
+std::string point_label(const Project& project, std::uint64_t point_id);
+
+// The text of one control link: control and driven point with the arrow,
+// and "(via <module>)" or "(klassiek)".
+std::string control_link_label(const Project& project, const ControlLink& link);
+
+// The labels of the links that pass the test, in link order.
+std::vector<std::string> control_link_texts(const Project& project, std::span<const ControlLink> links,
+                                            const std::function<bool(const ControlLink&)>& test);
+
+// The link tests of the point panel.
+bool links_via_module(std::uint64_t module_id, const ControlLink& link);
+bool links_driving_point(std::uint64_t point_id, const ControlLink& link);
+
+// The choices of every listed point whose kind passes the test.
+std::vector<PointChoice> point_choices(const Project& project, bool (*kind_test)(PointKind));
+
+// The choices whose point lies in the circuit; with no circuit given, the
+// choices whose point lies in no circuit.
+std::vector<PointChoice> choices_in_kring(std::span<const PointChoice> choices, const Project& project,
+                                          std::optional<std::uint64_t> kring_id);
+
+// Ordering test for a stable sort: true when point a lies in the room and b
+// does not. Always false for an empty room.
+bool room_first(std::string_view room, const Project& project, std::uint64_t a, std::uint64_t b);
+
+}  // namespace vd
