@@ -1,9 +1,9 @@
 // Shortest round-trip digits come from std::to_chars, which implements Ryu:
-// it yields the shortest digit string that reads back to the same value and,
-// among strings of that length, the one closest to the exact binary value
-// (ties cannot occur between distinct candidates of the same length with a
-// different nearest distance, and Ryu breaks an exact tie toward an even
-// last digit). Only the layout around those digits is ours.
+// the fewest digits that read back as the same value and, of several such
+// strings, the one closest to the exact binary value. Where two are exactly
+// equally close (262144.125f lies halfway between 262144.12 and 262144.13)
+// Ryu takes the even last digit; every such tie among all floats goes that
+// way. Only the layout around the digits is ours.
 #include "json/numbers.h"
 
 #include <charconv>

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -807,6 +808,13 @@ bool TextReader::skip_value() {
 }
 
 bool TextReader::read_value(Value& out) {
+    out = Value{};
+    return read_tree(out);
+}
+
+// `out` is a fresh value here: the elements of containers are, and a
+// repeated key's slot is reset before it is read again.
+bool TextReader::read_tree(Value& out) {
     if (failed_) return false;
     skip_whitespace();
     if (at_end()) return fail_after_next(syntax::eof_value);
@@ -859,19 +867,10 @@ bool TextReader::read_value(Value& out) {
             out.s.assign(s);
             return true;
         }
-        case '[': {
+        case '[':
             if (!enter('[')) return false;
             out.kind = Value::Kind::Array;
-            Cursor cursor;
-            for (;;) {
-                bool more = false;
-                if (!next_element(cursor, more)) return false;
-                if (!more) break;
-                out.items.emplace_back();
-                if (!read_value(out.items.back())) return false;
-            }
-            return leave_array();
-        }
+            return read_array_items(out) && leave_array();
         case '{':
             if (!enter('{')) return false;
             out.kind = Value::Kind::Object;
@@ -880,24 +879,53 @@ bool TextReader::read_value(Value& out) {
     }
 }
 
+bool TextReader::read_array_items(Value& out) {
+    // Sized once for every level, so that the per-level lists never move
+    // while a deeper level is being read.
+    if (items_by_level_.empty()) items_by_level_.resize(max_depth);
+    const std::size_t level = static_cast<std::size_t>(max_depth - depth_left_ - 1);
+    items_by_level_[level].clear();
+    Cursor cursor;
+    for (;;) {
+        bool more = false;
+        if (!next_element(cursor, more)) return false;
+        if (!more) break;
+        items_by_level_[level].emplace_back();
+        Value& item = items_by_level_[level].back();
+        if (!read_tree(item)) return false;
+    }
+    std::vector<Value>& items = items_by_level_[level];
+    out.items.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    items.clear();
+    return true;
+}
+
 bool TextReader::read_object_members(Value& out) {
-    KeyIndex index(out.members);
+    if (members_by_level_.empty()) members_by_level_.resize(max_depth);
+    const std::size_t level = static_cast<std::size_t>(max_depth - depth_left_ - 1);
+    members_by_level_[level].clear();
+    KeyIndex index(members_by_level_[level]);
     Cursor cursor;
     for (;;) {
         std::string_view key;
         bool more = false;
         if (!next_key(cursor, key, more)) return false;
-        if (!more) return true;
+        if (!more) break;
         Value* slot = index.find(key);
         if (slot != nullptr) {
             *slot = Value{};
         } else {
-            out.members.emplace_back(std::string(key), Value{});
+            std::vector<Member>& members = members_by_level_[level];
+            members.push_back(Member{std::string(key), Value{}});
             index.added();
-            slot = &out.members.back().second;
+            slot = &members.back().second;
         }
-        if (!colon() || !read_value(*slot)) return false;
+        if (!colon() || !read_tree(*slot)) return false;
     }
+    std::vector<Member>& members = members_by_level_[level];
+    out.members.assign(std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
+    members.clear();
+    return true;
 }
 
 bool TextReader::finish() {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "json/value.h"
 
@@ -186,8 +187,9 @@ public:
     // Skips one whole value, checking that it is well-formed. Skipped values
     // do not count for the nesting limit (and may nest without limit).
     bool skip_value();
-    // Reads one whole value into a tree (objects keep member order; a
-    // repeated key keeps its first place and its last value).
+    // Reads one whole value into a tree, replacing what `out` held (objects
+    // keep member order; a repeated key keeps its first place and its last
+    // value).
     bool read_value(Value& out);
     // After the document: nothing but whitespace may follow.
     bool finish();
@@ -208,7 +210,8 @@ private:
     bool hex4(std::uint32_t& out);
     bool read_unsigned(std::uint64_t max, std::string_view expected, std::uint64_t& out);
     bool number_type_fault(const Number& n, std::string_view expected);
-    bool read_value_at_depth(Value& out);
+    bool read_tree(Value& out);
+    bool read_array_items(Value& out);
     bool read_object_members(Value& out);
 
     std::string_view text_;
@@ -218,6 +221,11 @@ private:
     Error error_;
     std::string scratch_;   // decoded text of the last string with escapes
     std::string frames_;    // open containers of `skip_value`
+    // Elements of the containers being read into a tree, one list per open
+    // level, reused across containers: a container's vector is allocated
+    // once at its final size instead of growing element by element.
+    std::vector<std::vector<Value>> items_by_level_;
+    std::vector<std::vector<Member>> members_by_level_;
 };
 
 }  // namespace vd::json

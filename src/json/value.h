@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vd::json {
@@ -24,8 +23,10 @@ struct Error {
     std::string text() const;
 };
 
-struct Value;
-using Member = std::pair<std::string, Value>;
+// An object member: `first` is the key, `second` the value (named like the
+// members of std::pair, which cannot hold a type that is still incomplete
+// on every standard library; Value holds a vector of members).
+struct Member;
 
 struct Value {
     enum class Kind : std::uint8_t { Null, Bool, Int, UInt, Float, String, Array, Object };
@@ -37,6 +38,11 @@ struct Value {
     std::string s;         // String
     std::vector<Value> items;     // Array
     std::vector<Member> members;  // Object, in document order
+};
+
+struct Member {
+    std::string first;
+    Value second;
 };
 
 // Parses one whole JSON document (nothing but whitespace around it). A key

@@ -53,6 +53,7 @@ TEST(JsonNumbers, SinglePrecisionForms) {
         // Exact ties between two shortest candidates go to the even digit.
         {262144.125f, "262144.12"},
         {262144.375f, "262144.38"},
+        {2.00390625f, "2.0039062"},
         {std::numeric_limits<float>::infinity(), "null"},
         {-std::numeric_limits<float>::infinity(), "null"},
         {std::numeric_limits<float>::quiet_NaN(), "null"},
