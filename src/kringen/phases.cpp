@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "kringen/conductors.h"
+#include "lang/number_text.h"
+#include "lang/tr.h"
 #include "kringen/kring_calc.h"
 #include "model/lookup.h"
 
@@ -73,6 +75,21 @@ PhaseDistribution distribute_phases(Project& project) {
     const float hi = std::max({sums[0], sums[1], sums[2], 0.0f});
     const float lo = std::min({sums[0], sums[1], sums[2]});
     return {true, hi - lo};
+}
+
+std::string phase_balance_status(const Project& project, const PhaseDistribution& result) {
+    const PhaseLoads loads = phase_loads(project);
+    const auto labels = net_conductor_labels(project.supply.net);
+    std::string list;
+    for (std::size_t i = 0; i < loads.size() && i < 3; ++i) {
+        if (i > 0) list += ", ";
+        list += labels[i];
+        list += ' ';
+        list += format_decimal(loads[i], 1);
+        list += " A";
+    }
+    return tr_values("app.fasen_verdeeld_verschil_a", "Fasen verdeeld: {} (verschil {} A).", list,
+                     format_decimal(result.spread_a, 1));
 }
 
 }  // namespace vd

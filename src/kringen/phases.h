@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "model/project.h"
 
@@ -40,5 +41,10 @@ struct PhaseDistribution {
 // N2x230 nothing changes and the result is not done. Changes only
 // `Kring.phase`.
 PhaseDistribution distribute_phases(Project& project);
+
+// The status line after balancing: the first three conductor currents of
+// `phase_loads` ("L1 10,0 A, L2 ...") and the spread of the distribution,
+// each with one decimal. The caller shows it only when the distribution ran.
+std::string phase_balance_status(const Project& project, const PhaseDistribution& result);
 
 }  // namespace vd

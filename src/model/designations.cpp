@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "lang/tr.h"
+#include "model/labels.h"
 #include "model/letters.h"
 #include "model/lookup.h"
 #include "model/text_util.h"
@@ -161,6 +163,63 @@ std::vector<PointCodeEntry> point_code_list(const Project& project) {
         }
     }
     return list;
+}
+
+namespace {
+
+std::string label_from(std::span<const PointCodeEntry> list, std::uint64_t point_id) {
+    for (const PointCodeEntry& e : list) {
+        if (e.point->id != point_id) continue;
+        const std::string_view room = trim_ws(e.point->room);
+        std::string label = e.code;
+        label += ' ';
+        label += point_kind_label(e.point->kind);
+        if (!room.empty()) {
+            label += " (";
+            label += room;
+            label += ')';
+        }
+        return label;
+    }
+    return std::string(tr("model.verwijderd_punt", "(verwijderd punt)"));
+}
+
+std::string link_label(std::span<const PointCodeEntry> list, const ControlLink& link) {
+    if (link.via_module) {
+        return tr_values("panels.via", "{}  →  {}   (via {})", label_from(list, link.from),
+                         label_from(list, link.to), label_from(list, link.module));
+    }
+    return tr_values("panels.klassiek", "{}  →  {}   (klassiek)", label_from(list, link.from),
+                     label_from(list, link.to));
+}
+
+}  // namespace
+
+std::string point_label(const Project& project, std::uint64_t point_id) {
+    return label_from(point_code_list(project), point_id);
+}
+
+std::string control_link_label(const Project& project, const ControlLink& link) {
+    return link_label(point_code_list(project), link);
+}
+
+std::vector<std::string> control_link_texts(const Project& project, std::span<const ControlLink> links,
+                                            const std::function<bool(const ControlLink&)>& test) {
+    std::vector<std::string> texts;
+    const std::vector<PointCodeEntry> list = point_code_list(project);
+    for (const ControlLink& l : links) {
+        if (test(l)) texts.push_back(link_label(list, l));
+    }
+    return texts;
+}
+
+std::vector<PointChoice> point_choices(const Project& project, bool (*kind_test)(PointKind)) {
+    const std::vector<PointCodeEntry> list = point_code_list(project);
+    std::vector<PointChoice> choices;
+    for (const PointCodeEntry& e : list) {
+        if (kind_test(e.point->kind)) choices.push_back({e.point->id, label_from(list, e.point->id)});
+    }
+    return choices;
 }
 
 bool links_via_module(std::uint64_t module_id, const ControlLink& link) {

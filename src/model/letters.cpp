@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "lang/tr.h"
 #include "model/lookup.h"
+#include "model/protection.h"
 #include "model/text_util.h"
 
 namespace vd {
@@ -68,6 +70,48 @@ void free_kring_letter(std::vector<Rcd>& groups, std::uint64_t kring_id) {
             return;
         }
     }
+}
+
+std::string kring_display_name(const Project& project, std::uint64_t kring_id) {
+    const std::string letter = kring_letter(project.rcds, kring_id);
+    if (!letter.empty()) return tr_values("model.kring", "kring {}", letter);
+    const Kring* k = find_kring(project.rcds, kring_id);
+    if (k && k->feeds) {
+        return tr_values("model.rechtstreekse_verbinding_naar", "rechtstreekse verbinding naar {}",
+                         any_board_name(project, *k->feeds));
+    }
+    if (k) {
+        const std::string_view name = trim_ws(k->name);
+        if (!name.empty()) return tr_values("model.rechtstreekse_verbinding", "rechtstreekse verbinding ({})", name);
+    }
+    return std::string(tr("model.rechtstreekse_verbinding_2", "rechtstreekse verbinding"));
+}
+
+std::string feeds_label(const Project& project, const Kring& kring) {
+    if (!kring.feeds) return kring.name;
+    return tr_values("model.voedt", "{} (voedt {})", kring.name, any_board_name(project, *kring.feeds));
+}
+
+std::string feed_path_label(const Project& project, const Rcd& group) {
+    auto sensitivity = [](const Rcd& g) {
+        return std::to_string(g.ma) + " mA " + std::string(rcd_type_text(g.rtype));
+    };
+    if (group.ma != 0) return sensitivity(group);
+    if (group.breaker || group.meter) {
+        // Up the parents, at most 34 ancestors.
+        const Rcd* g = &group;
+        for (std::size_t n = 0; n < kMaxChainGroups && g->parent; ++n) {
+            g = find_rcd(project.rcds, *g->parent);
+            if (!g) break;
+            if (g->ma != 0) return sensitivity(*g);
+        }
+    }
+    if (group.board != 0) {
+        const BoardFeed feed = board_feed(project.rcds, group.board);
+        if (feed.kring) return tr_values("model.via", "via {}", kring_display_name(project, feed.kring->id));
+        return std::string(tr("model.via_voeding", "via voeding"));
+    }
+    return tr_values("model.ma_hoofd", "{} mA (hoofd)", project.supply.main_rcd_ma);
 }
 
 }  // namespace vd

@@ -149,3 +149,72 @@ TEST(Designations, ChoicesAndRoomOrder) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(DisplayNames, LettersAndDirectConnections) {
+    Kring direct = test::kring(3);
+    direct.prot.kind = ProtectionKind::Geen;
+    direct.feeds = 50;
+    Kring named = test::kring(4);
+    named.prot.kind = ProtectionKind::Geen;
+    named.name = "  Warmtepomp ";
+    Kring bare = test::kring(5);
+    bare.prot.kind = ProtectionKind::Geen;
+    Project p = test::project_with({test::group(1, {test::kring(2), direct, named, bare})});
+    p.boards.push_back(SubBoard{50, "Garage", ""});
+    EXPECT_EQ(kring_display_name(p, 2), "kring A");
+    EXPECT_EQ(kring_display_name(p, 3), "rechtstreekse verbinding naar Garage");
+    EXPECT_EQ(kring_display_name(p, 4), "rechtstreekse verbinding (Warmtepomp)");
+    EXPECT_EQ(kring_display_name(p, 5), "rechtstreekse verbinding");
+    EXPECT_EQ(kring_display_name(p, 99), "rechtstreekse verbinding");
+    EXPECT_EQ(feeds_label(p, p.rcds[0].kringen[1]), " (voedt Garage)");
+    p.rcds[0].kringen[1].feeds = 51;
+    EXPECT_EQ(kring_display_name(p, 3), "rechtstreekse verbinding naar ?");
+}
+
+TEST(DisplayNames, FeedPath) {
+    Kring feeder = test::kring(2);
+    feeder.feeds = 50;
+    Rcd meter = test::group(5, {}, 0, 50);
+    meter.meter = true;
+    meter.parent = 6;
+    Rcd head = test::group(6, {}, 30, 50);
+    head.rtype = RcdType::Ac;
+    Project p = test::project_with({test::group(1, {feeder}, 300), test::group(3, {}, 0), test::group(4, {}, 0, 50),
+                                    meter, head});
+    EXPECT_EQ(feed_path_label(p, p.rcds[0]), "300 mA A");
+    EXPECT_EQ(feed_path_label(p, p.rcds[1]), "300 mA (hoofd)");
+    EXPECT_EQ(feed_path_label(p, p.rcds[2]), "via kring A");
+    EXPECT_EQ(feed_path_label(p, p.rcds[3]), "30 mA AC");
+    p.rcds[0].kringen.clear();
+    EXPECT_EQ(feed_path_label(p, p.rcds[2]), "via voeding");
+}
+
+TEST(PointLabels, LabelsAndLinkTexts) {
+    Point sw = test::point(10, PointKind::Schakelaar, 0, "Hal");
+    sw.drives = {11};
+    Point button = test::point(12, PointKind::Drukknop);
+    button.domo = 13;
+    button.drives = {11};
+    Project p = test::project_with({test::group(1, {test::kring(2, {sw, test::point(11, PointKind::Lichtpunt, 0, " Hal "),
+                                                                     button, test::point(13, PointKind::Domotica)})})});
+    p.loose.push_back(test::point(14, PointKind::Lichtpunt));
+    EXPECT_EQ(point_label(p, 11), "A1 Lichtpunt (Hal)");
+    EXPECT_EQ(point_label(p, 14), "(verwijderd punt)");
+    const auto links = control_links(p.rcds);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(control_link_label(p, links[0]), "A1 Schakelaar eenpolig (Hal)  \u2192  A1 Lichtpunt (Hal)   (klassiek)");
+    const auto via = control_link_texts(p, links, [](const ControlLink& l) { return links_via_module(13, l); });
+    ASSERT_EQ(via.size(), 1u);
+    EXPECT_EQ(via[0], "A1 Drukknop  \u2192  A1 Lichtpunt (Hal)   (via A4 Domoticamodule)");
+    // The module steers a point of its own circuit, so it takes no number
+    // of its own and is listed by its place in the circuit.
+    const auto modules = point_choices(p, is_domotica_kind);
+    EXPECT_EQ(modules, (std::vector<PointChoice>{{13, "A4 Domoticamodule"}}));
+    EXPECT_EQ(point_choices(p, is_switchable_kind).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vd
