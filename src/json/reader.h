@@ -18,6 +18,20 @@
 //
 // Position bookkeeping costs nothing while reading: the line and column are
 // counted only when a fault is reported.
+//
+// A record reader drives it like this (field table: key, required, reader):
+//   peek(): Object -> enter_object(); loop next_key(cursor, key, more):
+//       unknown key -> colon(), skip_value();
+//       seen before -> fail_duplicate_field(key);
+//       else        -> colon(), the field's reader;
+//     at the end: leave_object(), then fail_missing_field(first missing
+//     required key in field order) if any.
+//   peek(): Array -> enter_array(); per field in order next_element():
+//       more -> the field's reader; no more -> if a required field is not
+//       reached, fail_short_array(its index, "struct X with N elements"),
+//       else leave_array() (the rest take their defaults);
+//     after the last field leave_array() refuses further elements.
+//   anything else -> fail_invalid_type("struct X").
 #pragma once
 
 #include <cstddef>
