@@ -178,6 +178,8 @@ std::optional<Rect4> plan_bounds(const Project& project) {
 }
 
 void transform_plan(Project& project, int quarter_turns, float factor) {
+    // A factor that is no finite number would carry into every coordinate.
+    if (!std::isfinite(factor)) return;
     const std::optional<Rect4> b = plan_bounds(project);
     if (!b) return;
     const Mapping m{{((*b)[0] + (*b)[2]) / 2.0f, ((*b)[1] + (*b)[3]) / 2.0f},

@@ -33,7 +33,8 @@ std::optional<Rect4> plan_bounds(const Project& project);
 
 // Turns the whole drawing by q quarter turns (clockwise on the sheet for
 // q = 1; taken modulo 4) and multiplies its lengths by f, centring it on the
-// drawing area. No effect when the plan has no bounds.
+// drawing area. No effect when the plan has no bounds or the factor is not a
+// finite number.
 void transform_plan(Project& project, int quarter_turns, float factor);
 
 // The neighbouring standard scale: up the smallest standard scale above the
