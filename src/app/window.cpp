@@ -1,0 +1,175 @@
+#include "app/window.h"
+
+#include <cstdio>
+#include <string_view>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <GL/gl.h>
+
+#include <imgui.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+
+#include "app/window_screenshot.h"
+#include "widgets/palette.h"
+
+namespace vd {
+namespace {
+
+// The last error GLFW reported; GLFW calls the callback before the failing
+// call returns, so this holds the reason when one fails.
+std::string g_glfw_error;
+
+void remember_glfw_error(int code, const char* description) {
+    g_glfw_error = std::to_string(code) + ": " + (description != nullptr ? description : "");
+}
+
+void report(std::string_view what, std::string_view why = {}) {
+    if (why.empty()) {
+        std::fprintf(stderr, "velduran: %.*s\n", static_cast<int>(what.size()), what.data());
+    } else {
+        std::fprintf(stderr, "velduran: %.*s (%.*s)\n", static_cast<int>(what.size()), what.data(),
+                     static_cast<int>(why.size()), why.data());
+    }
+}
+
+// Each stage of the set-up undoes itself when the runner leaves, in the
+// reverse order: the renderer backend, the platform backend, the ImGui
+// context, the window, GLFW. An early return after a failure unwinds only
+// what was set up.
+struct GlfwSession {
+    ~GlfwSession() { glfwTerminate(); }
+};
+struct WindowHandle {
+    GLFWwindow* window;
+    ~WindowHandle() { glfwDestroyWindow(window); }
+};
+struct ImGuiSession {
+    ImGuiContext* context;
+    ~ImGuiSession() { ImGui::DestroyContext(context); }
+};
+struct PlatformBackend {
+    ~PlatformBackend() { ImGui_ImplGlfw_Shutdown(); }
+};
+struct RendererBackend {
+    ~RendererBackend() { ImGui_ImplOpenGL3_Shutdown(); }
+};
+
+GLFWwindow* open_window(const WindowSettings& settings) {
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    GLFWwindow* window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+    if (window == nullptr) return nullptr;
+    glfwSetWindowSizeLimits(window, settings.min_width, settings.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+    return window;
+}
+
+// The pixels of the frame just rendered, read from the back buffer before it
+// is swapped away.
+Screenshot read_back_buffer(int width, int height) {
+    Screenshot shot;
+    if (width <= 0 || height <= 0) return shot;
+    shot.width = width;
+    shot.height = height;
+    shot.rgba_bottom_up.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba_bottom_up.data());
+    if (glGetError() != GL_NO_ERROR) shot = Screenshot{};
+    return shot;
+}
+
+void render(GLFWwindow* window) {
+    ImGui::Render();
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(window, &width, &height);
+    glViewport(0, 0, width, height);
+    // The window's own background, in case a frame leaves a gap.
+    const ImVec4 clear = kit::to_vec4(kit::surface());
+    glClearColor(clear.x, clear.y, clear.z, clear.w);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace
+
+int run_window(const WindowSettings& settings, const WindowOptions& options, const WindowHooks& hooks) {
+    glfwSetErrorCallback(remember_glfw_error);
+    if (glfwInit() != GLFW_TRUE) {
+        report("cannot start the window system", g_glfw_error);
+        return 1;
+    }
+    const GlfwSession glfw;
+
+    GLFWwindow* window = open_window(settings);
+    if (window == nullptr) {
+        report("cannot open a window with OpenGL 3.3", g_glfw_error);
+        return 1;
+    }
+    const WindowHandle window_handle{window};
+
+    IMGUI_CHECKVERSION();
+    const ImGuiSession imgui{ImGui::CreateContext()};
+    // The layout is drawn anew from the App every frame; ImGui's own
+    // persistence (imgui.ini in the working folder) is not wanted.
+    ImGui::GetIO().IniFilename = nullptr;
+
+    if (!ImGui_ImplGlfw_InitForOpenGL(window, true)) {
+        report("cannot connect the user interface to the window");
+        return 1;
+    }
+    const PlatformBackend platform;
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        report("cannot set up OpenGL drawing");
+        return 1;
+    }
+    const RendererBackend renderer;
+
+    if (hooks.start) hooks.start();
+
+    Screenshot shot;
+    std::uint64_t frames_done = 0;
+    bool running = true;
+    while (running) {
+        glfwPollEvents();
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplGlfw_NewFrame();
+        ImGui::NewFrame();
+        if (hooks.frame) hooks.frame();
+        render(window);
+        ++frames_done;
+        // A close asked for during this frame's events still gets this frame
+        // drawn, so that the screenshot shows the last state.
+        running = glfwWindowShouldClose(window) == GLFW_FALSE && !(options.frames && frames_done >= *options.frames);
+        if (!running && options.screenshot) {
+            int width = 0;
+            int height = 0;
+            glfwGetFramebufferSize(window, &width, &height);
+            shot = read_back_buffer(width, height);
+        }
+        glfwSwapBuffers(window);
+    }
+
+    if (hooks.exit) hooks.exit();
+
+    if (options.screenshot) {
+        if (shot.rgba_bottom_up.empty()) {
+            report("cannot read the window's pixels for the screenshot");
+            return 1;
+        }
+        const std::string error = write_screenshot_png(*options.screenshot, shot);
+        if (!error.empty()) {
+            report("cannot write the screenshot", error);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace vd
