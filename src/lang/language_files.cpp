@@ -70,9 +70,12 @@ bool same_placeholders(std::string_view a, std::string_view b) {
     return template_placeholders(a) == template_placeholders(b);
 }
 
+const LanguageTable& dutch_of(const LanguageState& state) {
+    return state.dutch != nullptr ? *state.dutch : builtin_table();
+}
+
 // The checks of a new table against Dutch; logged, never rejecting.
-void check_against_dutch(const LanguageTable& table) {
-    const LanguageTable& dutch = builtin_table();
+void check_against_dutch(const LanguageTable& dutch, const LanguageTable& table) {
     std::size_t missing = 0;
     for (const auto& entry : dutch.entries)
         if (table.entries.find(entry.first) == table.entries.end()) ++missing;
@@ -110,9 +113,28 @@ std::optional<std::string> code_of_file_name(const std::filesystem::path& file) 
     return normalize_language_code(stem);
 }
 
+// The list offers "Es.json" as "es"; on a file system that tells case apart
+// "es.json" does not find it, so the folder is searched for the file whose
+// name gives that code (the first in byte order when several do). An empty
+// path when there is none.
+std::filesystem::path file_named_in_other_case(const std::filesystem::path& folder,
+                                               std::string_view code) {
+    std::filesystem::path found;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return found;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const auto file_code = code_of_file_name(it->path());
+        if (file_code && *file_code == code && (found.empty() || it->path() < found))
+            found = it->path();
+    }
+    return found;
+}
+
 void build_language_list(LanguageState& state) {
     std::vector<LanguageChoice>& list = state.list;
-    list.push_back({"nl", builtin_table().name});
+    list.push_back({"nl", dutch_of(state).name});
 
     const auto listed = [&](std::string_view code) {
         return std::any_of(list.begin(), list.end(),
@@ -165,8 +187,10 @@ std::optional<std::string> language_file_text(const LanguageState& state, std::s
     const auto valid = normalize_language_code(code);
     if (!valid || *valid != code) return std::nullopt;
     const std::string file_name = std::string(code) + std::string(kLanguageFileExtension);
-    for (const std::filesystem::path& folder : folders_of(state))
+    for (const std::filesystem::path& folder : folders_of(state)) {
         if (auto text = read_text_file(folder / file_name)) return text;
+        if (auto text = read_text_file(file_named_in_other_case(folder, code))) return text;
+    }
     return unpack_language(code);
 }
 
@@ -196,7 +220,7 @@ const LanguageTable* load_language(LanguageState& state, std::string_view raw_co
         log_unreadable(*code, error);
         return nullptr;
     }
-    check_against_dutch(table);
+    check_against_dutch(dutch_of(state), table);
     state.loaded.push_back(std::move(table));
     return &state.loaded.back();
 }

@@ -31,6 +31,10 @@ struct LanguageState {
     // folders (`language_folders()`), asked afresh on every search.
     std::optional<std::vector<std::filesystem::path>> folders;
 
+    // The Dutch table that loaded languages are checked against and whose
+    // name heads the language list. Null: the built-in table.
+    const LanguageTable* dutch = nullptr;
+
     // CurrentLanguage: the table of the current language; null is Dutch.
     // Only set_language writes it.
     mutable std::shared_mutex current_lock;

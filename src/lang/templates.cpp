@@ -142,13 +142,18 @@ std::string fill_in_order(std::string_view text, std::span<const std::string_vie
 }
 
 std::string tr_args(std::string_view key, std::string_view joined) {
-    const std::string* builtin = table_lookup(builtin_table(), key);
+    return tr_args_in(builtin_table(), current_language_table(), key, joined);
+}
+
+std::string tr_args_in(const LanguageTable& dutch_table, const LanguageTable* table,
+                       std::string_view key, std::string_view joined) {
+    const std::string* builtin = table_lookup(dutch_table, key);
     const std::string_view dutch = builtin != nullptr ? std::string_view(*builtin) : key;
 
     std::vector<std::string_view> values;
     if (count_placeholders(dutch) > 0) values = split_values(joined);
 
-    if (const LanguageTable* table = current_language_table()) {
+    if (table != nullptr) {
         if (const std::string* text = table_lookup(*table, key)) {
             if (auto filled = fill_template(dutch, values, *text)) return std::move(*filled);
             log_values_not_carried_over(table->code, key);
@@ -172,10 +177,15 @@ std::string tr_values_from(std::string_view key, std::string_view dutch,
 }
 
 std::string tr_numbered(std::string_view key, std::span<const std::string_view> values) {
+    return tr_numbered_in(builtin_table(), current_language_table(), key, values);
+}
+
+std::string tr_numbered_in(const LanguageTable& dutch_table, const LanguageTable* table,
+                           std::string_view key, std::span<const std::string_view> values) {
     std::string text;
-    if (const std::string* dutch = table_lookup(builtin_table(), key)) {
+    if (const std::string* dutch = table_lookup(dutch_table, key)) {
         text = *dutch;
-        if (const LanguageTable* table = current_language_table()) {
+        if (table != nullptr) {
             if (const std::string* own = table_lookup(*table, key)) {
                 text = *own;
             } else {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/language_table.h"
+
 namespace vd {
 
 // The separator between the values handed to tr_args (U+001F).
@@ -77,8 +79,16 @@ std::string tr_values_from(std::string_view key, std::string_view dutch,
                            std::span<const std::string_view> values);
 
 // The text of `key` (built-in Dutch, or the current language's) with every
-// "{i}" replaced by values[i], one number after the other.
+// "{i}" replaced by values[i], one number after the other. Placeholders
+// without a value stay; values without a placeholder are dropped.
 std::string tr_numbered(std::string_view key, std::span<const std::string_view> values);
+
+// tr_args and tr_numbered over given tables: `dutch` in place of the
+// built-in table, `current` in place of the current one (null: Dutch).
+std::string tr_args_in(const LanguageTable& dutch, const LanguageTable* current,
+                       std::string_view key, std::string_view joined);
+std::string tr_numbered_in(const LanguageTable& dutch, const LanguageTable* current,
+                           std::string_view key, std::span<const std::string_view> values);
 
 // A value turned into its display text: texts as they are, integers in
 // decimal, floats with a decimal comma (format_number). Lives only for the
