@@ -93,13 +93,14 @@ void add_icon_font(ImFontAtlas& atlas, float size) {
     icon.MergeMode = true;
     icon.GlyphOffset.y = kIconFontDropFactor * size;
     // The icons are drawn shapes with no hinting of their own; the
-    // auto-hinter only bends their strokes (and triples the baking time).
+    // auto-hinter only bends their strokes (and doubles the baking time).
     icon.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_NoHinting;
     atlas.AddFont(&icon);
 }
 
 // The icon font has some 1,500 glyphs, at every size; baking them once per
-// family would triple the atlas (to 4096 x 4096) and the start-up time. The
+// family would double the atlas (to 4096 x 4096) and more than double the
+// start-up time. The
 // icons come out the same in every family, so they are baked into the
 // regular family only and the other families' fonts of the same size take
 // the same places in the atlas, moved to their own baseline.

@@ -7,6 +7,9 @@
 // size. A size that is not in the table gets the nearest baked one; add a
 // size to the table rather than scaling a font, which blurs it.
 //
+// The icons are baked once, behind the regular family, and shared by the
+// other two families' fonts of the same size (see fonts.cpp).
+//
 // install_fonts fills the current ImGui context's atlas; the fonts are then
 // found through that context (the window and the headless test harness each
 // have their own).
