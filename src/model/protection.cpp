@@ -64,6 +64,11 @@ float board_load(const Project& project, std::uint64_t board, std::uint32_t dept
     return walk.load(board, depth);
 }
 
+float kring_feed_extra_w(const Project& project, const Kring& kring) {
+    if (!kring.feeds) return 0.0f;
+    return board_load(project, *kring.feeds) * project.supply.simultaneity;
+}
+
 bool kring_has_30ma(const std::vector<Rcd>& groups, std::uint64_t group_id, std::uint64_t board,
                     std::uint32_t prot_ma, ProtectionKind prot_kind) {
     if (prot_kind == ProtectionKind::Rcbo && counts_30ma(prot_ma)) return true;

@@ -61,6 +61,12 @@ BoardFeed board_feed(const std::vector<Rcd>& groups, std::uint64_t board);
 // load twice. Callers pass depth 0; beyond depth 16 a board counts 0.
 float board_load(const Project& project, std::uint64_t board, std::uint32_t depth = 0);
 
+// The extra load a circuit carries for the sub-board it feeds: that board's
+// load times the supply's simultaneity factor; 0 for an ordinary circuit.
+// This is the `extra_w` the circuit panels, the compliance check and the
+// labels pass to `kring_calc` for the circuit.
+float kring_feed_extra_w(const Project& project, const Kring& kring);
+
 // Whether a residual-current device of 1 to 30 mA protects the circuit: its
 // own RCBO, a group up its chain, or a group (or feeding RCBO) in front of
 // the circuits that feed its board. The main RCD is not considered.

@@ -118,6 +118,8 @@ TEST(BoardLoad, SumsSubBoardsWithoutFactor) {
     Project p = project_with({group(1, {feeder, load_kring(3, 500.0f)}), group(4, {load_kring(5, 2000.0f)}, 30, 50)});
     EXPECT_NEAR(board_load(p, 0), 3500.0f, 1e-3f);
     EXPECT_NEAR(board_load(p, 50), 2000.0f, 1e-3f);
+    EXPECT_NEAR(kring_feed_extra_w(p, p.rcds[0].kringen[0]), 1000.0f, 1e-3f);
+    EXPECT_EQ(kring_feed_extra_w(p, p.rcds[0].kringen[1]), 0.0f);
 }
 
 // A feed loop (board 50 fed from board 60 and the other way round) or two

@@ -7,6 +7,7 @@
 #include "model/ids.h"
 #include "model/model_fixtures.h"
 #include "model/project.h"
+#include "model/text_util.h"
 
 namespace vd {
 namespace {
@@ -152,6 +153,18 @@ TEST(Finite, NonFiniteValuesAreCleared) {
     EXPECT_EQ(p.rcds[0].kringen[0].points[0].power_w, 0.0f);
     EXPECT_EQ(p.evac.zoom, 1.0f);
     EXPECT_EQ(clear_non_finite(p), 0u);
+}
+
+TEST(TextUtil, TrimAndCharacters) {
+    EXPECT_EQ(trim_ws("\xC2\xA0 Keuken\t\xE3\x80\x80"), "Keuken");  // no-break and ideographic spaces
+    EXPECT_EQ(trim_ws(" \xC3\xA9 "), "\xC3\xA9");
+    EXPECT_EQ(trim_ws("\xFF x \xC2"), "\xFF x \xC2");  // malformed bytes are no white space
+    EXPECT_EQ(trim_ws("   "), "");
+    EXPECT_EQ(first_chars("\xC3\xA9t\xC3\xA9s", 3), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(first_chars("ab", 4), "ab");
+    EXPECT_TRUE(is_geen(" GeEn\n"));
+    EXPECT_FALSE(is_geen("geen kabel"));
+    EXPECT_EQ(to_lower_full("\xC3\x89" "CLAIRAGE"), "\xC3\xA9" "clairage");
 }
 
 }  // namespace
