@@ -58,6 +58,24 @@ std::vector<std::string_view> split_values(std::string_view joined) {
     }
 }
 
+// The length of the placeholder "{<i>}" starting at `at` (i in decimal
+// without leading zeros, as the compliance messages write it), or 0.
+std::size_t numbered_placeholder_at(std::string_view text, std::size_t at, std::size_t& number) {
+    if (text[at] != '{') return 0;
+    std::size_t k = at + 1;
+    const std::size_t first = k;
+    number = 0;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') {
+        if (k - first >= 9) return 0;  // no list of values is that long
+        number = number * 10 + static_cast<std::size_t>(text[k] - '0');
+        ++k;
+    }
+    const std::size_t digits = k - first;
+    if (digits == 0 || (digits > 1 && text[first] == '0')) return 0;
+    if (k >= text.size() || text[k] != '}') return 0;
+    return k + 1 - at;
+}
+
 void log_values_not_carried_over(std::string_view code, std::string_view key) {
     std::string line = "taal ";
     line += code;
@@ -171,7 +189,9 @@ std::string tr_values_from(std::string_view key, std::string_view dutch,
     std::string joined;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) joined += kValueSeparator;
-        joined += values[i];
+        // A separator inside a value (pasted into a name) would split it in
+        // two and leave the text unfilled; it is invisible anyway.
+        for (const char c : values[i]) joined += c == kValueSeparator ? ' ' : c;
     }
     return tr_args(key, joined);
 }
@@ -182,7 +202,7 @@ std::string tr_numbered(std::string_view key, std::span<const std::string_view> 
 
 std::string tr_numbered_in(const LanguageTable& dutch_table, const LanguageTable* table,
                            std::string_view key, std::span<const std::string_view> values) {
-    std::string text;
+    std::string_view text = key;
     if (const std::string* dutch = table_lookup(dutch_table, key)) {
         text = *dutch;
         if (table != nullptr) {
@@ -192,25 +212,25 @@ std::string tr_numbered_in(const LanguageTable& dutch_table, const LanguageTable
                 report_missing_key(table->code, key);
             }
         }
-    } else {
-        text = std::string(key);
     }
 
-    // One number after the other on the growing text, as documented: a value
-    // that itself holds "{2}" is filled in when number 2's turn comes.
-    char placeholder[24];
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        placeholder[0] = '{';
-        const auto r = std::to_chars(placeholder + 1, placeholder + sizeof placeholder - 1, i);
-        *r.ptr = '}';
-        const std::string_view token(placeholder, static_cast<std::size_t>(r.ptr + 1 - placeholder));
-        std::size_t at = 0;
-        while ((at = text.find(token, at)) != std::string::npos) {
-            text.replace(at, token.size(), values[i]);
-            at += values[i].size();
+    // One pass over the template: a value is never searched again, so a
+    // name typed as "Bord {1}" is shown as typed instead of being filled in
+    // like a placeholder of the template.
+    std::string out;
+    out.reserve(text.size() + 16 * values.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t number = 0;
+        const std::size_t length = numbered_placeholder_at(text, i, number);
+        if (length > 0 && number < values.size()) {
+            out += values[number];
+            i += length;
+        } else {
+            out += text[i++];
         }
     }
-    return text;
+    return out;
 }
 
 }  // namespace vd

@@ -79,8 +79,9 @@ std::string tr_values_from(std::string_view key, std::string_view dutch,
                            std::span<const std::string_view> values);
 
 // The text of `key` (built-in Dutch, or the current language's) with every
-// "{i}" replaced by values[i], one number after the other. Placeholders
-// without a value stay; values without a placeholder are dropped.
+// "{i}" replaced by values[i]. Placeholders without a value stay; values
+// without a placeholder are dropped. The values are inserted as they are:
+// a value that holds "{1}" is not filled in again.
 std::string tr_numbered(std::string_view key, std::span<const std::string_view> values);
 
 // tr_args and tr_numbered over given tables: `dutch` in place of the

@@ -147,16 +147,20 @@ TEST(TrNumbered, ReplacesEveryOccurrenceInTurn) {
         {"arei.drie", "{0}, {1} en {0}"},
         {"arei.keten", "{0} dan {1}"},
         {"arei.zonder", "geen waarden {0} {2}"},
+        {"arei.vorm", "{{0}} {00} {01} {1 } {0"},
     });
     const LanguageTable french = test::make_table("fr", {{"arei.drie", "{1} puis {0}"}});
     const std::array<std::string_view, 2> seven_x = {"7", "x"};
     EXPECT_EQ(tr_numbered_in(dutch, nullptr, "arei.drie", seven_x), "7, x en 7");
     EXPECT_EQ(tr_numbered_in(dutch, &french, "arei.drie", seven_x), "x puis 7");
-    // A value holding a later placeholder is filled when that number's turn comes.
-    const std::array<std::string_view, 2> chained = {"<{1}>", "y"};
-    EXPECT_EQ(tr_numbered_in(dutch, nullptr, "arei.keten", chained), "<y> dan y");
+    // Values are inserted as they are: a name that looks like a placeholder
+    // is not filled in again.
+    const std::array<std::string_view, 2> lookalike = {"Bord {1}", "y"};
+    EXPECT_EQ(tr_numbered_in(dutch, nullptr, "arei.keten", lookalike), "Bord {1} dan y");
     // Placeholders without values stay, values without placeholders go.
     EXPECT_EQ(tr_numbered_in(dutch, nullptr, "arei.zonder", seven_x), "geen waarden 7 {2}");
+    // Only "{i}" in plain decimal is a placeholder.
+    EXPECT_EQ(tr_numbered_in(dutch, nullptr, "arei.vorm", seven_x), "{7} {00} {01} {1 } {0");
     // Not in the built-in table: the key itself; no current table consulted.
     EXPECT_EQ(tr_numbered_in(dutch, &french, "arei.weg", seven_x), "arei.weg");
 }
