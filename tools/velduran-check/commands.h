@@ -1,0 +1,22 @@
+// The commands of velduran-check. Each subject has its own file and one row
+// in the table in main.cpp. A command gets its arguments after the command
+// name and returns the exit code: 0 success, 1 input refused, 2 wrong usage.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vd::check {
+
+using Args = std::span<const std::string_view>;
+
+int usage();
+
+// check_json.cpp
+int json(Args args);
+// check_lang.cpp
+int lang(Args args);
+int languages(Args args);
+int data_dir(Args args);
+
+}  // namespace vd::check
