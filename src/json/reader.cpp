@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "json/messages.h"
+#include "utf8/utf8.h"
 
 namespace vd::json {
 namespace {
@@ -32,30 +33,7 @@ struct StringStops {
 };
 constexpr StringStops string_stops;
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
-void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Finds earlier members of an object being built so that a repeated key
 // replaces the value in the first member's place. Small objects are
@@ -487,7 +465,7 @@ bool TextReader::hex4(std::uint32_t& out) {
     }
     std::uint32_t v = 0;
     for (int k = 0; k < 4; ++k) {
-        const int h = hex_value(text_[pos_++]);
+        const int h = hex_digit_value(text_[pos_++]);
         if (h < 0) return fail_here(syntax::invalid_escape);
         v = (v << 4) | static_cast<std::uint32_t>(h);
     }

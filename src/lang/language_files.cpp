@@ -1,7 +1,6 @@
 #include "lang/language_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "app/data_dir.h"
@@ -9,8 +8,9 @@
 #include "lang/builtin_table.h"
 #include "lang/templates.h"
 #include "pack/packed_items.h"
-#include "pack/utf8_check.h"
+#include "platform/file_io.h"
 #include "platform/process.h"
+#include "utf8/utf8.h"
 
 namespace vd {
 
@@ -41,13 +41,8 @@ std::vector<std::filesystem::path> folders_of(const LanguageState& state) {
 
 // The whole file when it can be read and is UTF-8; none otherwise.
 std::optional<std::string> read_text_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad() || !is_valid_utf8(text)) return std::nullopt;
+    std::optional<std::string> text = platform::read_file(path);
+    if (!text || !is_valid_utf8(*text)) return std::nullopt;
     return text;
 }
 

@@ -8,7 +8,7 @@
 
 #include "app/log.h"
 #include "pack/keystream.h"
-#include "pack/utf8_check.h"
+#include "utf8/utf8.h"
 
 namespace vd {
 

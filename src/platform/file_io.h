@@ -19,4 +19,10 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes,
                        std::string* error = nullptr);
 
+// As write_file_atomic, but leaves the file alone (and its time stamp
+// unchanged) when it already holds exactly `bytes`. Used by the build-time
+// tools so that an unchanged output does not cause a rebuild.
+bool write_file_if_changed(const std::filesystem::path& path, std::string_view bytes,
+                           std::string* error = nullptr);
+
 }  // namespace vd::platform

@@ -89,4 +89,9 @@ bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
+bool write_file_if_changed(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    if (const auto old = read_file(path); old && *old == bytes) return true;
+    return write_file_atomic(path, bytes, error);
+}
+
 }  // namespace vd::platform

@@ -10,7 +10,7 @@
 #include "pack/keystream.h"
 #include "pack/packed_items.h"
 #include "pack/unpack.h"
-#include "pack/utf8_check.h"
+#include "utf8/utf8.h"
 #include "packer/packing.h"
 
 namespace vd {

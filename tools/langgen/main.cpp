@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <map>
 #include <string>
 #include <system_error>
@@ -27,7 +27,8 @@
 #include "json/value.h"
 #include "lang/key_rules.h"
 #include "langgen/scanner.h"
-#include "pack/utf8_check.h"
+#include "platform/file_io.h"
+#include "utf8/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -76,15 +77,6 @@ struct Generator {
     }
 };
 
-bool read_file(const fs::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.clear();
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        out.append(chunk, static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
-}
 
 void append_json_string(std::string& out, std::string_view text) {
     out += '"';
@@ -153,11 +145,12 @@ std::vector<fs::path> source_files(const std::vector<fs::path>& roots, Generator
 
 void read_extra(const fs::path& path, Generator& gen) {
     const Origin origin{gen.shown(path), 0};
-    std::string text;
-    if (!read_file(path, text)) {
+    const std::optional<std::string> read = vd::platform::read_file(path);
+    if (!read) {
         gen.error(origin, "cannot be read");
         return;
     }
+    const std::string& text = *read;
     vd::json::Value doc;
     vd::json::Error err;
     if (!vd::json::parse(text, doc, err)) {
@@ -187,19 +180,9 @@ int usage() {
 // Written whole under a temporary name, and only when the bytes change:
 // an unchanged table leaves everything after it (packing, linking) alone.
 bool write_if_changed(const fs::path& out, const std::string& text) {
-    std::string old;
-    if (read_file(out, old) && old == text) return true;
     std::error_code ec;
     if (out.has_parent_path()) fs::create_directories(out.parent_path(), ec);
-    fs::path temp = out;
-    temp += ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!file.flush()) return false;
-    }
-    fs::rename(temp, out, ec);
-    return !ec;
+    return vd::platform::write_file_if_changed(out, text);
 }
 
 }  // namespace
@@ -229,13 +212,13 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<std::string, vd::langgen::FoundKeyUse>> key_uses;
     for (const fs::path& file : source_files(roots, gen)) {
-        std::string source;
         const std::string name = gen.shown(file);
-        if (!read_file(file, source)) {
+        const std::optional<std::string> source = vd::platform::read_file(file);
+        if (!source) {
             gen.errors.push_back(name + ": error: cannot be read");
             continue;
         }
-        vd::langgen::ScanResult found = vd::langgen::scan_source(source);
+        vd::langgen::ScanResult found = vd::langgen::scan_source(*source);
         for (const auto& f : found.faults) gen.error({name, f.line}, f.message);
         for (const auto& t : found.texts) gen.add(t.key, t.dutch, {name, t.line});
         for (auto& use : found.key_uses) key_uses.emplace_back(name, std::move(use));

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pack/utf8_check.h"
+#include "utf8/utf8.h"
 
 namespace vd::langgen {
 
@@ -22,30 +22,7 @@ bool is_ident_start(char c) {
 }
 bool is_ident_char(char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
-void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 class Lexer {
 public:
@@ -243,8 +220,8 @@ private:
         if (e == 'x') {
             unsigned value = 0;
             int digits = 0;
-            while (pos_ < src_.size() && hex_value(src_[pos_]) >= 0) {
-                value = value * 16 + static_cast<unsigned>(hex_value(src_[pos_++]));
+            while (pos_ < src_.size() && hex_digit_value(src_[pos_]) >= 0) {
+                value = value * 16 + static_cast<unsigned>(hex_digit_value(src_[pos_++]));
                 if (++digits > 2) value = 0x100;  // keeps the value out of range
             }
             if (digits == 0) t.fault = "\\x without hex digits";
@@ -256,11 +233,11 @@ private:
             const int count = e == 'u' ? 4 : 8;
             std::uint32_t cp = 0;
             for (int k = 0; k < count; ++k) {
-                if (pos_ >= src_.size() || hex_value(src_[pos_]) < 0) {
+                if (pos_ >= src_.size() || hex_digit_value(src_[pos_]) < 0) {
                     t.fault = std::string("\\") + e + " needs " + std::to_string(count) + " hex digits";
                     return;
                 }
-                cp = cp * 16 + static_cast<std::uint32_t>(hex_value(src_[pos_++]));
+                cp = cp * 16 + static_cast<std::uint32_t>(hex_digit_value(src_[pos_++]));
             }
             if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
                 t.fault = "a universal character name that is no character";

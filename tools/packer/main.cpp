@@ -6,13 +6,14 @@
 // rebuilt for nothing.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "pack/utf8_check.h"
+#include "utf8/utf8.h"
 #include "packer/packing.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ int fail(const std::string& message) {
     return 1;
 }
 
-bool read_file(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.clear();
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        out.append(chunk, static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
-}
 
 }  // namespace
 
@@ -38,8 +30,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path input = argv[1];
     const std::filesystem::path output = argv[2];
 
-    std::string text;
-    if (!read_file(input, text)) return fail(input.string() + ": cannot be read");
+    const std::optional<std::string> read = vd::platform::read_file(input);
+    if (!read) return fail(input.string() + ": cannot be read");
+    const std::string& text = *read;
     if (!vd::is_valid_utf8(text)) return fail(input.string() + ": not valid UTF-8");
 
     std::vector<std::uint8_t> packed;
@@ -47,18 +40,6 @@ int main(int argc, char** argv) {
     if (!vd::packer::pack_text(text, packed, error)) return fail(input.string() + ": " + error);
 
     const std::string bytes(packed.begin(), packed.end());
-    std::string old;
-    if (read_file(output, old) && old == bytes) return 0;
-
-    std::filesystem::path temp = output;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return fail(temp.string() + ": cannot be written");
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, output, ec);
-    if (ec) return fail(output.string() + ": " + ec.message());
+    if (!vd::platform::write_file_if_changed(output, bytes, &error)) return fail(output.string() + ": " + error);
     return 0;
 }

@@ -1,8 +1,11 @@
-// Whether bytes are well-formed UTF-8. Header-only so that the build-time
-// tools check their input with the same rule as the program.
+// UTF-8 bytes: checking, encoding a code point, hexadecimal digits of
+// escapes. Header-only so that the build-time tools read and write text with
+// the same rules as the program.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vd {
@@ -52,6 +55,34 @@ constexpr bool is_valid_utf8(std::string_view text) {
         i += len;
     }
     return true;
+}
+
+// Appends the UTF-8 form of a code point (at most U+10FFFF; the caller
+// has ruled out surrogates).
+inline void append_utf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The value of a hexadecimal digit, or -1 for any other character.
+constexpr int hex_digit_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 }  // namespace vd
