@@ -14,13 +14,13 @@ namespace vd {
 // The program's name, shown in the window title and at the top of the window.
 inline constexpr std::string_view kProgramName = "Velduran";
 
-// The status line before anything has happened.
-inline constexpr std::string_view kReadyStatus =
-    "Klaar. Begin een nieuw project, open een bestaand bestand of bekijk het voorbeeld.";
+// The status line before anything has happened, in the current language.
+std::string_view ready_status();
 
 struct App {
-    // The status line at the bottom of the window.
-    std::string status = std::string(kReadyStatus);
+    // The status line at the bottom of the window; empty until something
+    // happened, when the frame shows the ready text (`ready_status`).
+    std::string status;
     // The project's file; none for a project never saved or opened.
     std::optional<std::filesystem::path> file_path;
     // Number of frames drawn so far.

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "lang/tr.h"
+
 #include "widgets/fonts.h"
 #include "widgets/item_log.h"
 #include "widgets/palette.h"
@@ -32,10 +34,15 @@ void draw_status_line(const App& app) {
     const float line_height = kit::regular_font(kStatusFontSize)->FontSize;
     const float bottom = ImGui::GetWindowContentRegionMax().y;
     ImGui::SetCursorPosY(bottom - line_height);
-    draw_text(app.status, kit::regular_font(kStatusFontSize), kit::text_muted());
+    const std::string_view status = app.status.empty() ? ready_status() : std::string_view(app.status);
+    draw_text(status, kit::regular_font(kStatusFontSize), kit::text_muted());
 }
 
 }  // namespace
+
+std::string_view ready_status() {
+    return tr("app.klaar", "Klaar. Begin een nieuw project, open een bestaand bestand of bekijk het voorbeeld.");
+}
 
 void draw_frame(App& app) {
     ++app.frame_count;

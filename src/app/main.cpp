@@ -8,6 +8,8 @@
 #include "app/frame.h"
 #include "app/window.h"
 #include "app/window_options.h"
+#include "lang/lookup.h"
+#include "widgets/text_hooks.h"
 #include "widgets/theme.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
         if (!vd::kit::install_fonts_and_theme()) {
             std::fprintf(stderr, "velduran: cannot build the fonts; using ImGui's own font\n");
         }
+        vd::kit::set_translator(&vd::kit_translate);
     };
     hooks.frame = [&app] { vd::draw_frame(app); };
     return vd::run_window(settings, parsed.options, hooks);

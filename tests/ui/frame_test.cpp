@@ -20,7 +20,7 @@ TEST(Frame, ShowsTheProgramNameAtTheTopAndTheStatusAtTheBottom) {
     EXPECT_LT(name->min.y, 40.0f);
     EXPECT_FLOAT_EQ(name->max.y - name->min.y, kit::semibold_font(20.0f)->FontSize);
 
-    const kit::ItemRecord* status = ui.find(kReadyStatus);
+    const kit::ItemRecord* status = ui.find(ready_status());
     ASSERT_NE(status, nullptr);
     EXPECT_GT(status->min.y, ui.display_size().y - 60.0f);
     EXPECT_LE(status->max.y, ui.display_size().y);
@@ -28,7 +28,7 @@ TEST(Frame, ShowsTheProgramNameAtTheTopAndTheStatusAtTheBottom) {
     app.status = "Project geopend.";
     ui.frame(draw);
     EXPECT_NE(ui.find("Project geopend."), nullptr);
-    EXPECT_EQ(ui.find(kReadyStatus), nullptr);
+    EXPECT_EQ(ui.find(ready_status()), nullptr);
 }
 
 }  // namespace
