@@ -13,10 +13,12 @@ VELDURAN_PACKAGES=(
   libimgui-dev libglfw3-dev libgl-dev libfreetype-dev
   libicu-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libqpdf-dev
   libpng-dev libjpeg62-turbo-dev libturbojpeg0-dev libtiff-dev
+  qpdf poppler-utils libxml2-utils
   fonts-inter
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
+  libgtk-3-dev
 )
 
 # The Phosphor icon font, regular weight, from the npm registry.

@@ -1,0 +1,17 @@
+// Text fields: the single-line field of editors and dialogs, the search
+// field with its magnifying glass, and the multi-line text area. The edited
+// text is the caller's and is changed in place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "widgets/response.h"
+
+namespace vd::kit {
+
+Response text_field(std::string_view id, std::string& text, std::string_view hint);
+Response search_field(std::string_view id, std::string& text, std::string_view hint);
+Response text_area(std::string_view id, std::string& text, std::string_view hint, int rows);
+
+}  // namespace vd::kit
