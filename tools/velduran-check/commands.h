@@ -18,5 +18,9 @@ int json(Args args);
 int lang(Args args);
 int languages(Args args);
 int data_dir(Args args);
+// check_project.cpp
+int roundtrip(Args args);
+int autosave(Args args);
+int calc(Args args);
 
 }  // namespace vd::check

@@ -23,6 +23,9 @@ constexpr Command kCommands[] = {
     {"lang", "lang <code> <key>...         print keys in a language", lang},
     {"languages", "languages                    list the languages on offer", languages},
     {"data-dir", "data-dir                     print the data folder", data_dir},
+    {"roundtrip", "roundtrip <in> <out>         read a project file, write it again", roundtrip},
+    {"autosave", "autosave <in> <out>          read a project file, write its autosave form", autosave},
+    {"calc", "calc <in>                    the figures of every circuit, one JSON line each", calc},
 };
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The session autosave: the open project kept across runs without the user
+// saving it, as the compact document in "autosave.velduran" in the data
+// folder.
+//
+// Written whole (temporary file, flush, rename), so a failed write leaves
+// the previous autosave as it was and says so, rather than leaving a cut-off
+// file that the next start-up could not read.
+//
+// An autosave that cannot be restored (unreadable, not UTF-8, invalid JSON,
+// a record that does not read, or a file of a newer version marked with
+// "_velduran_versie") is not silently overwritten by the next exit: the
+// restore moves it aside under a name of its own, so the session's work can
+// still be recovered by hand.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/project.h"
+#include "model/project_file.h"
+
+namespace vd {
+
+// The member that marks an autosave of a newer version; such a file is not
+// restored.
+inline constexpr std::string_view kVersionMarkerKey = "_velduran_versie";
+
+// Writes the autosave document of `project` whole to `file`, creating the
+// folders above it. False, with the reason in `error` when given, when it
+// could not be written.
+bool write_autosave(const Project& project, const std::filesystem::path& file,
+                    std::string* error = nullptr);
+
+// The autosave of the open project into the data folder. False when there is
+// no data folder or the write failed; the old autosave then stays intact.
+bool autosave_project(const Project& project, std::string* error = nullptr);
+
+// Reads an autosave's text: parsed into a tree, refused when the document
+// carries the version marker, then read by `project_from_value`.
+ProjectRead project_from_autosave_text(std::string_view text);
+
+// The outcome of a restore at start-up.
+struct AutosaveRestore {
+    // The restored project, already taken over (`take_over_read_project`);
+    // none when nothing could be restored.
+    std::optional<Project> project;
+    // The file that was restored from.
+    std::optional<std::filesystem::path> source;
+    // Where an autosave that could not be restored was moved.
+    std::optional<std::filesystem::path> moved_aside;
+};
+
+// Restores from `file` ("autosave.velduran"); when that is missing, cannot
+// be read or is not UTF-8, from the file of the same name with the legacy
+// extension beside it. When `file` exists but was not restored from, it is
+// moved aside as "autosave-niet-hersteld.velduran" (or "-2", "-3", ... when
+// that name is taken) so that the next autosave does not replace it.
+AutosaveRestore restore_autosave_from(const std::filesystem::path& file);
+
+// `restore_autosave_from` the data folder's autosave; nothing without one.
+AutosaveRestore restore_autosave();
+
+// The name an unrestorable autosave is moved to, in its own folder.
+std::filesystem::path autosave_aside_path(const std::filesystem::path& file);
+
+}  // namespace vd
