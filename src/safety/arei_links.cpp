@@ -1,0 +1,116 @@
+// The second rule group: letters used twice, and control links (switches,
+// push buttons, detectors) that name missing points, points that cannot be
+// switched, or points of another circuit.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "lang/tr.h"
+#include "model/designations.h"
+#include "model/letters.h"
+#include "model/lookup.h"
+#include "safety/arei_pass.h"
+
+namespace vd::arei {
+
+namespace {
+
+std::string points_text(std::uint64_t n) {
+    std::string out = std::to_string(n);
+    out += ' ';
+    out += n == 1 ? tr("cover.punt", "punt") : tr("cover.punten", "punten");
+    return out;
+}
+
+void duplicate_letters(const Project& project, FindingSink& sink) {
+    // The letters live only for one callback; they are kept for the
+    // comparison with later rows.
+    std::vector<std::string> letters;
+    std::unordered_set<std::string_view> seen;
+    struct Row {
+        FindingTarget target;
+        std::uint64_t id;
+    };
+    std::vector<Row> rows;
+    for_each_letter_row(project.rcds, [&](std::string_view letter, const Rcd& g, const Kring* k) {
+        letters.emplace_back(letter);
+        rows.push_back(k ? Row{FindingTarget::Kring, k->id} : Row{FindingTarget::Group, g.id});
+        return true;
+    });
+    seen.reserve(letters.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i].empty()) continue;
+        if (!seen.insert(letters[i]).second) {
+            sink.add(rows[i].target, rows[i].id, kNakijken, "arei.letter_dubbel", {letters[i]}, "3.1.2.1");
+        }
+    }
+}
+
+// The id of the first circuit that holds a point with this id; none for a
+// loose or missing point.
+std::optional<std::uint64_t> circuit_of(const Project& project, std::uint64_t point_id) {
+    const PointHome home = point_home(project.rcds, point_id);
+    if (home.kring == nullptr) return std::nullopt;
+    return home.kring->id;
+}
+
+void check_control(const Project& project, const Point& control, FindingSink& sink) {
+    // The label needs the designations of the whole project: it is built
+    // only when a finding needs it.
+    std::string label;
+    auto get_label = [&]() -> const std::string& {
+        if (label.empty()) label = point_label(project, control.id);
+        return label;
+    };
+    const std::optional<std::uint64_t> own = circuit_of(project, control.id);
+
+    if (control.domo) {
+        const Point* module = find_point(project, *control.domo);
+        if (module == nullptr || module->kind != PointKind::Domotica) {
+            sink.add(FindingTarget::Point, control.id, kNakijken, "arei.domo_weg", {get_label()});
+        }
+    } else {
+        std::uint64_t other = 0;
+        for (const std::uint64_t d : control.drives) {
+            const Point* p = find_point(project, d);
+            if (p != nullptr && is_switchable_kind(p->kind) && circuit_of(project, d) != own) ++other;
+        }
+        if (other > 0) {
+            sink.add(FindingTarget::Point, control.id, kNakijken, "arei.bediening_andere_kring",
+                     {get_label(), points_text(other)});
+        }
+    }
+    if (control.domo && control.drives.empty()) {
+        sink.add(FindingTarget::Point, control.id, kTip, "arei.domo_leeg", {get_label()});
+    }
+    if (!control.drives.empty()) {
+        std::uint64_t broken = 0;
+        for (const std::uint64_t d : control.drives) {
+            const Point* p = find_point(project, d);
+            if (p == nullptr || !is_switchable_kind(p->kind)) ++broken;
+        }
+        if (broken > 0) {
+            sink.add(FindingTarget::Point, control.id, kTip, "arei.bediening_weg",
+                     {get_label(), points_text(broken)});
+        }
+    }
+}
+
+}  // namespace
+
+void letter_and_link_rules(const Project& project, FindingSink& sink) {
+    duplicate_letters(project, sink);
+    // Every circuit point once, in circuit order. (The designation list
+    // repeats the points of a circuit that has two letter rows; judging a
+    // control twice would only repeat its findings.)
+    for (const Rcd& g : project.rcds) {
+        for (const Kring& k : g.kringen) {
+            for (const Point& p : k.points) {
+                if (is_control_kind(p.kind) && (p.domo || !p.drives.empty())) check_control(project, p, sink);
+            }
+        }
+    }
+}
+
+}  // namespace vd::arei
