@@ -1,0 +1,46 @@
+// The screen output of sheets: paints a sheet's shapes through ImGui's
+// painter the way the PDF and SVG writers print them (same colours, the
+// same 0.8 font size and baseline of texts, the same dash pattern, the
+// watermark translucent).
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <imgui.h>
+
+#include "draw/sheet.h"
+
+namespace vd {
+
+// Screen position = origin + sheet position × scale (pixels per tenth of a
+// millimetre).
+struct ShapeView {
+    ImVec2 origin;
+    float scale = 1.0f;
+
+    ImVec2 at(float x, float y) const { return ImVec2(origin.x + x * scale, origin.y + y * scale); }
+};
+
+// Pictures of Image shapes by their source, as textures made by the caller.
+// A source without a texture is left out.
+struct PictureTexture {
+    ImTextureID texture = nullptr;
+};
+using PictureTextures = std::unordered_map<std::string, PictureTexture>;
+
+// Paints every shape in list order, clipped to the target rectangle.
+void paint_shapes(const std::vector<Shape>& shapes, ImDrawList* painter, const ShapeView& view,
+                  const PictureTextures& pictures, ImVec2 target_min, ImVec2 target_max);
+
+// Colour of a shape colour on screen; the watermark at the translucency the
+// PDF writer gives it.
+ImU32 shape_colour(ShapeColour colour);
+
+// Triangles (as index triples into `points`) that fill a simple polygon,
+// convex or not, by ear clipping. Degenerate input gives fewer triangles,
+// never a crash.
+std::vector<int> triangulate_polygon(const std::vector<ImVec2>& points);
+
+}  // namespace vd
