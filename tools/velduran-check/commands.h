@@ -22,5 +22,11 @@ int data_dir(Args args);
 int roundtrip(Args args);
 int autosave(Args args);
 int calc(Args args);
+// check_arei.cpp
+int arei(Args args);
+// check_export.cpp
+int export_pdf(Args args);
+int export_svg(Args args);
+int export_csv(Args args);
 
 }  // namespace vd::check

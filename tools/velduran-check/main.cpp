@@ -26,6 +26,10 @@ constexpr Command kCommands[] = {
     {"roundtrip", "roundtrip <in> <out>         read a project file, write it again", roundtrip},
     {"autosave", "autosave <in> <out>          read a project file, write its autosave form", autosave},
     {"calc", "calc <in>                    the figures of every circuit, one JSON line each", calc},
+    {"arei", "arei <in> [lang]             the compliance findings, one JSON line each", arei},
+    {"export-pdf", "export-pdf <in> <out>        every sheet built so far as one PDF", export_pdf},
+    {"export-svg", "export-svg <in> <n> <out>    sheet n of that document as SVG", export_svg},
+    {"export-csv", "export-csv <in> <out>        the fuse list as CSV", export_csv},
 };
 
 }  // namespace
