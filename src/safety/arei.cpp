@@ -140,6 +140,7 @@ std::vector<AreiFinding> arei_check(const Project& project) {
     for (const Rcd& group : project.rcds) {
         group_head_rules(project, values, group, sink);
         if (group.breaker) ++letter_counter;
+        selectivity_upstream(project, values, group, kv);
         for (const Kring& kring : group.kringen) {
             prepare_kring(project, values, group, kring, letter_counter, kv);
             feed_and_count_rules(project, values, kv, sink);

@@ -12,13 +12,6 @@ namespace vd::arei {
 
 namespace {
 
-// The value of the protection in front of a circuit, and which message it
-// selects.
-struct Upstream {
-    std::optional<std::uint32_t> amps;
-    std::string_view key;
-};
-
 // Following the boards towards the main board: each board's feeding
 // circuit, its own device when it has one, else the first REM breaker of
 // its group chain, else the board in front of it.
@@ -33,12 +26,6 @@ std::optional<std::uint32_t> board_upstream(const Project& project, const PassVa
         if (b == 0) return values.main_limit;
     }
     return std::nullopt;
-}
-
-Upstream upstream_protection(const Project& project, const PassValues& values, const Rcd& g) {
-    if (const Rcd* b = first_breaker_from(project.rcds, &g)) return {b->amps, "arei.selectiviteit_groep"};
-    if (g.board == 0) return {project.supply.main_prot.amps, "arei.selectiviteit_teller"};
-    return {board_upstream(project, values, g.board), "arei.selectiviteit_bord"};
 }
 
 void charging_point_rules(const Project& project, const PassValues& values, const KringValues& kv,
@@ -76,6 +63,19 @@ void charging_point_rules(const Project& project, const PassValues& values, cons
 
 }  // namespace
 
+void selectivity_upstream(const Project& project, const PassValues& values, const Rcd& g, KringValues& kv) {
+    if (const Rcd* b = first_breaker_from(project.rcds, &g)) {
+        kv.upstream_amps = b->amps;
+        kv.upstream_key = "arei.selectiviteit_groep";
+    } else if (g.board == 0) {
+        kv.upstream_amps = project.supply.main_prot.amps;
+        kv.upstream_key = "arei.selectiviteit_teller";
+    } else {
+        kv.upstream_amps = board_upstream(project, values, g.board);
+        kv.upstream_key = "arei.selectiviteit_bord";
+    }
+}
+
 void charging_and_selectivity_rules(const Project& project, const PassValues& values, const KringValues& kv,
                                     FindingSink& sink) {
     const Kring& k = *kv.kring;
@@ -92,15 +92,15 @@ void charging_and_selectivity_rules(const Project& project, const PassValues& va
     if (values.net == NetKind::N2x230 && k.phase == Phase::Drie) sink.add(T, k.id, kNietConform, "arei.driefasig", {L});
 
     if (k.prot.kind == ProtectionKind::Geen) return;
-    const Upstream up = upstream_protection(project, values, *kv.group);
-    if (!up.amps || k.prot.amps < *up.amps) return;
-    if (up.key == "arei.selectiviteit_groep") {
-        sink.add(T, k.id, kNakijken, "arei.selectiviteit_groep", {L, count_text(*up.amps)});
-    } else if (up.key == "arei.selectiviteit_teller") {
+    const std::optional<std::uint32_t> up = kv.upstream_amps;
+    if (!up || k.prot.amps < *up) return;
+    if (kv.upstream_key == "arei.selectiviteit_groep") {
+        sink.add(T, k.id, kNakijken, "arei.selectiviteit_groep", {L, count_text(*up)});
+    } else if (kv.upstream_key == "arei.selectiviteit_teller") {
         sink.add(T, k.id, kNakijken, "arei.selectiviteit_teller", {L});
     } else {
         sink.add(T, k.id, kNakijken, "arei.selectiviteit_bord",
-                 {L, any_board_name(project, kv.group->board), count_text(*up.amps)});
+                 {L, any_board_name(project, kv.group->board), count_text(*up)});
     }
 }
 

@@ -54,12 +54,34 @@ bool needs_own_circuit(const Point& p) {
     return always_dedicated(p.kind) || (dedicated_from_2600(p.kind) && p.power_w >= 2600.0f);
 }
 
-// Lower-cased once per test; rooms are short.
+bool is_ascii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+// Whether the lower-cased text contains a lower-case ASCII word. Every point
+// of every circuit is asked each frame, so an ASCII room (nearly all) is
+// searched in place; only other texts are lower-cased into a copy.
 bool contains_any(std::string_view text, std::span<const std::string_view> words) {
     if (text.empty()) return false;
-    const std::string lower = to_lower_full(text);
-    for (const std::string_view w : words) {
-        if (lower.find(w) != std::string::npos) return true;
+    if (!is_ascii(text)) {
+        const std::string lower = to_lower_full(text);
+        for (const std::string_view w : words) {
+            if (lower.find(w) != std::string::npos) return true;
+        }
+        return false;
+    }
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = lower(text[i]);
+        for (const std::string_view w : words) {
+            if (w[0] != c || w.size() > text.size() - i) continue;
+            std::size_t j = 1;
+            while (j < w.size() && lower(text[i + j]) == w[j]) ++j;
+            if (j == w.size()) return true;
+        }
     }
     return false;
 }
@@ -111,7 +133,10 @@ void dedicated_and_30ma_rules(const Project& project, const PassValues& values, 
 
     // 2: wet rooms.
     kv.wet = false;
+    const std::string* last_room = nullptr;  // points of one room follow each other
     for (const Point& p : k.points) {
+        if (last_room != nullptr && *last_room == p.room) continue;
+        last_room = &p.room;
         if (contains_any(p.room, kWetWords)) {
             kv.wet = true;
             break;

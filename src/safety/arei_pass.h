@@ -65,6 +65,11 @@ struct KringValues {
     bool mixed = false;
     bool has_lighting = false;
     bool has_sockets = false;
+    // The protection in front of the circuit's group for selectivity, and
+    // the message it selects; the same for every circuit of a group, so it
+    // is found once per group.
+    std::optional<std::uint32_t> upstream_amps;
+    std::string_view upstream_key;
     bool wet = false;           // set by the dedicated-circuit rules
     bool protected_30 = false;  // set by the dedicated-circuit rules
 };
@@ -92,6 +97,7 @@ void supply_rules(const Project& project, PassValues& values, FindingSink& sink)
 void letter_and_link_rules(const Project& project, FindingSink& sink);
 void group_head_rules(const Project& project, const PassValues& values, const Rcd& group,
                       FindingSink& sink);
+void selectivity_upstream(const Project& project, const PassValues& values, const Rcd& group, KringValues& kv);
 void prepare_kring(const Project& project, const PassValues& values, const Rcd& group,
                    const Kring& kring, std::uint64_t& letter_counter, KringValues& kv);
 void feed_and_count_rules(const Project& project, const PassValues& values, KringValues& kv,
