@@ -69,6 +69,15 @@ void write_protection_json(json::Writer& writer, std::string_view key, const Pro
 void write_laying_json(json::Writer& writer, std::string_view key, const std::optional<Laying>& laying);
 void write_rcd_type_json(json::Writer& writer, std::string_view key, RcdType type);
 
+// A protection in object or array form (the circuit presets of the
+// preferences hold one each).
+inline bool protection_from_json(json::TextReader& reader, Protection& out) {
+    return record_from_json(reader, out);
+}
+inline bool protection_from_value(json::Value& value, Protection& out, json::Error& error) {
+    return record_from_value(value, out, error);
+}
+
 // An optional laying: null gives none, else a variant name.
 bool laying_from_json(json::TextReader& reader, std::optional<Laying>& out);
 bool laying_from_value(const json::Value& value, std::optional<Laying>& out, json::Error& error);

@@ -142,6 +142,24 @@ TEST(ProjectFileDocument, AMinimalDocumentReadsWithDefaultsAndWritesTwelveMember
     EXPECT_EQ(tree.members.back().first, "boards");
 }
 
+TEST(ProjectFileDocument, MembersThatAreReadAsTheyStand) {
+    const std::string with = std::string(kMinimal.substr(0, kMinimal.size() - 1));
+    ProjectRead read = project_from_json(
+        with + R"(, "prices": {"b": [1, 2], "a": [3, 4], "b": [5, 6]}, "project_id": "",)"
+               R"( "checks_done": [true, false, true, true, false, false, false, false, false, false, false, false, true],)"
+               R"( "evac_index": 9, "_velduran_versie": 3})");
+    ASSERT_TRUE(read) << read.error;
+    const Project& p = *read.project;
+    ASSERT_EQ(p.prices.size(), 2u);
+    EXPECT_EQ(p.prices.at("b"), (PricePair{5.0f, 6.0f}));
+    EXPECT_EQ(p.checks_done.size(), 13u);
+    EXPECT_EQ(p.evac_index, 9u);
+    const std::string written = project_json_text(p);
+    EXPECT_EQ(written.find("project_id"), std::string::npos);
+    EXPECT_EQ(written.find("_velduran_versie"), std::string::npos);
+    EXPECT_LT(written.find("\"a\": ["), written.find("\"b\": ["));
+}
+
 struct DocumentFault {
     std::string text;
     std::string error;
