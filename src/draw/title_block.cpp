@@ -15,6 +15,7 @@ namespace vd {
 
 std::string truncate_text(std::string_view text, std::size_t limit) {
     if (code_point_count(text) <= limit) return std::string(text);
+    if (limit == 0) return {};  // not even the ellipsis fits
     std::size_t pos = 0;
     for (std::size_t i = 0; i + 1 < limit; ++i) next_code_point(text, pos);
     return std::string(text.substr(0, pos)) + "\u2026";
