@@ -1,0 +1,156 @@
+#include "symbols/symbol_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace vd {
+namespace {
+
+std::vector<SymbolPath> lines(std::string_view text) {
+    std::vector<SymbolPath> out;
+    parse_symbol_lines(text, out);
+    return out;
+}
+
+std::vector<SymbolCircle> circles(std::string_view text) {
+    std::vector<SymbolCircle> out;
+    parse_symbol_circles(text, out);
+    return out;
+}
+
+TEST(SymbolLines, FillMarks) {
+    struct Case {
+        std::string_view text;
+        std::uint8_t fill;
+    };
+    const Case cases[] = {
+        {"m 0 0,l 1 0,l 0 1,Z/3/1 0 0", 1}, {"m 0 0,l 1 0,l 0 1,z/2/ 7", 7}, {"m 0 0,l 1 0,Z", 1},
+        {"m 0 0,l 1 0,Z/3/300", 1},         {"m 0 0,l 1 0,Z/3/+3", 3},        {"m 0 0,l 1 0,z/3/ 3", 3},
+        {"m 0 0,l 1 0,Z/3/1", 1},           {"m 0 0,l 1 0,Z//3", 1},          {"m 0 0,l 1 0,Z/3/x", 1},
+    };
+    for (const Case& c : cases) {
+        const auto paths = lines(c.text);
+        ASSERT_EQ(paths.size(), 1u) << c.text;
+        EXPECT_TRUE(paths[0].closed) << c.text;
+        EXPECT_EQ(paths[0].fill, c.fill) << c.text;
+    }
+}
+
+TEST(SymbolLines, MovesLinesAndSkips) {
+    const auto open = lines("m -7 -21,l 0 42");
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_FALSE(open[0].closed);
+    EXPECT_EQ(open[0].points, (std::vector<Vec2>{{-7, -21}, {-7, 21}}));
+
+    // A relative move drops the points before it and starts from the moved point.
+    const auto restarted = lines("m 1 1,l 2 0,m 1 1,l 0 3,L 9 9");
+    ASSERT_EQ(restarted.size(), 1u);
+    EXPECT_EQ(restarted[0].points, (std::vector<Vec2>{{4, 2}, {4, 5}, {9, 9}}));
+
+    EXPECT_TRUE(lines("m 1 1,l 2 0,m 5 5").empty());  // last polyline has one point
+    EXPECT_TRUE(lines("M (PX) (PY),l (L) 0,l 0 1, -(L) 0, Z").empty());
+    EXPECT_TRUE(lines("  #  # ").empty());
+    EXPECT_TRUE(lines("aanraakscherm met knoppen#").empty());
+
+    // A piece with one number is ignored; words between numbers are dropped.
+    const auto words = lines("m 0 0,l 5,l 1 x 2");
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].points, (std::vector<Vec2>{{0, 0}, {1, 2}}));
+
+    EXPECT_EQ(lines("m 0 0,l 1 0#m 0 0,l 0 1#").size(), 2u);
+}
+
+TEST(SymbolCircles, FullCirclesAndArcs) {
+    const auto full = circles("-5,0,15,3,1#");
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_TRUE(full[0].full);
+    EXPECT_EQ(full[0].fill, 1);
+    EXPECT_EQ(full[0].r, 15.0f);
+
+    struct Case {
+        std::string_view text;
+        float start, end;
+    };
+    const Case arcs[] = {
+        {"-7,0,21,270,90", 270, 450},   {"-7,-9,14,630,810", 270, 450}, {"-7,-9,14,990,1170", 270, 450},
+        {"21,-24,4,290,430", 290, 430}, {"0,0,5,3,8", 3, 8},            {"0,0,5,3,2.5", 3, 362.5},
+        {"0,0,5,-30,0", -30, 0},
+    };
+    for (const Case& c : arcs) {
+        const auto parsed = circles(c.text);
+        ASSERT_EQ(parsed.size(), 1u) << c.text;
+        EXPECT_FALSE(parsed[0].full) << c.text;
+        EXPECT_FLOAT_EQ(parsed[0].start, c.start) << c.text;
+        EXPECT_FLOAT_EQ(parsed[0].end, c.end) << c.text;
+    }
+    EXPECT_TRUE(circles("0,0,0,3,1#1,1,5,3#17,0,(L-36),-30,0#").empty());
+}
+
+TEST(SymbolTable, HoldsTheRowsThatYieldSomething) {
+    const auto rows = symbol_rows();
+    ASSERT_EQ(rows.size(), 234u);
+    std::set<std::uint32_t> ids;
+    for (const SymbolRecord& r : rows) ids.insert(r.id);
+    EXPECT_EQ(ids.size(), 234u);
+    EXPECT_EQ(*ids.begin(), 1u);
+    EXPECT_EQ(*ids.rbegin(), 409u);
+    for (std::uint32_t id = 210; id <= 384; ++id) EXPECT_FALSE(ids.contains(id));
+
+    EXPECT_EQ(symbol_table_size(), 219u);
+    for (const std::uint32_t id : {134u, 135u, 140u, 141u, 164u, 180u, 185u, 189u, 192u, 0u, 210u})
+        EXPECT_EQ(symbol_table_get(id), nullptr) << id;
+
+    const SymbolDef* rcbo = symbol_table_get(900);
+    ASSERT_NE(rcbo, nullptr);
+    EXPECT_EQ(rcbo->in, (Vec2{-44, 0}));
+    EXPECT_EQ(rcbo->out, (Vec2{45, 0}));
+    EXPECT_EQ(rcbo->paths.size(), 6u);
+}
+
+// Every row that yields an entry must parse into something drawable whose
+// points stay near its box: a typo in the data shows up here, not on a sheet.
+TEST(SymbolTable, EveryEntryStaysNearItsBox) {
+    for (const SymbolRecord& row : symbol_rows()) {
+        const SymbolDef* def = symbol_table_get(row.id);
+        if (def == nullptr) continue;
+        const auto& b = def->bbox;
+        EXPECT_LT(b[0], b[2]) << row.id;
+        EXPECT_LE(b[1], b[3]) << row.id;  // a plain wire (28) has no height
+        for (const SymbolPath& p : def->paths) {
+            for (const Vec2 q : p.points) {
+                EXPECT_GE(q.x, b[0] - 1) << row.id;
+                EXPECT_LE(q.x, b[2] + 1) << row.id;
+                EXPECT_GE(q.y, b[1] - 1) << row.id;
+                EXPECT_LE(q.y, b[3] + 1) << row.id;
+            }
+        }
+    }
+}
+
+TEST(SymbolTable, GivenRows) {
+    const SymbolDef* bel = symbol_table_get(1);
+    ASSERT_NE(bel, nullptr);
+    EXPECT_EQ(bel->paths.size(), 2u);
+    ASSERT_EQ(bel->circles.size(), 1u);
+    EXPECT_FLOAT_EQ(bel->circles[0].end, 450.0f);
+
+    const SymbolDef* logger = symbol_table_get(173);  // a closed shape in its lines text
+    ASSERT_NE(logger, nullptr);
+    EXPECT_TRUE(logger->paths[0].closed);
+
+    const SymbolDef* radar = symbol_table_get(178);
+    ASSERT_NE(radar, nullptr);
+    bool reduced = false;
+    for (const SymbolCircle& c : radar->circles) reduced |= c.start == 270.0f && c.end == 450.0f;
+    EXPECT_TRUE(reduced);
+}
+
+TEST(SymbolSideExtent, UnknownAndKnown) {
+    EXPECT_FLOAT_EQ(symbol_side_extent(134, 100.0f), 40.0f);
+    // Bel: span 28 at scale 1 on a wire of 68; reaches 21 to each side.
+    EXPECT_FLOAT_EQ(symbol_side_extent(1, 68.0f), 21.0f);
+}
+
+}  // namespace
+}  // namespace vd
