@@ -16,6 +16,9 @@ namespace {
 constexpr float kPointInSheetUnits = 3.5277778f;
 // The PDF writer's watermark opacity (its /ca 0.28).
 constexpr float kWatermarkOpacity = 0.28f;
+// PDF and SVG font sizes are em sizes; ImGui sizes a font by its line
+// (ascender to descender), which for Inter is 1.21 em.
+constexpr float kInterLinePerEm = 1.2109375f;
 
 float stroke_width(float width, float scale) { return std::max(width > 0.0f ? width * scale : 0.0f, 1.0f); }
 
@@ -53,16 +56,22 @@ bool inside_triangle(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
 void fill_polygon(ImDrawList* painter, const std::vector<ImVec2>& points, ImU32 colour) {
     if (points.size() < 3) return;
     const std::vector<int> triangles = triangulate_polygon(points);
+    // Anti-aliased triangles leave a faint seam along every shared edge;
+    // the outline stroked afterwards gives the smooth border.
+    const ImDrawListFlags saved = painter->Flags;
+    painter->Flags &= ~ImDrawListFlags_AntiAliasedFill;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         painter->AddTriangleFilled(points[static_cast<std::size_t>(triangles[i])],
                                    points[static_cast<std::size_t>(triangles[i + 1])],
                                    points[static_cast<std::size_t>(triangles[i + 2])], colour);
     }
+    painter->Flags = saved;
 }
 
 void paint_text(ImDrawList* painter, const ShapeText& s, const ShapeView& view) {
     if (s.text.empty() || !std::isfinite(s.size) || !std::isfinite(s.x) || !std::isfinite(s.y)) return;
-    const float size = s.size * 0.8f * view.scale;
+    const float em = s.size * 0.8f * view.scale;
+    const float size = em * kInterLinePerEm;
     if (!(size > 0.5f)) return;
     ImFont* font = kit::font(s.bold ? kit::FontFamily::SemiBold : kit::FontFamily::Regular, size);
     const float ratio = size / font->FontSize;
@@ -74,7 +83,7 @@ void paint_text(ImDrawList* painter, const ShapeText& s, const ShapeView& view) 
     if (s.align == TextAlign::Right) dx = -width;
     // Baseline as the PDF writer puts it: 0.35 of the font size below the
     // anchor, or 0.8 below it for a text hanging from the top.
-    const float baseline = (s.align == TextAlign::TopLeft ? 0.8f : 0.35f) * size;
+    const float baseline = (s.align == TextAlign::TopLeft ? 0.8f : 0.35f) * em;
     const float top = baseline - font->Ascent * ratio;
     const ImVec2 anchor = view.at(s.x, s.y);
     const int first_vertex = painter->VtxBuffer.Size;

@@ -13,6 +13,10 @@
 #include "app/window.h"
 #include "app/window_options.h"
 #include "draw/sheet.h"
+#include "gallery/sample_sheet.h"
+#include "theme/gl_texture.h"
+#include "theme/logo_source.h"
+#include "theme/logo_texture.h"
 #include "ui_parts/evac_symbol_panel.h"
 #include "ui_parts/guide_tip.h"
 #include "ui_parts/paint_shapes.h"
@@ -59,23 +63,6 @@ void evac_placeholder(ImDrawList* painter, ImVec2 min, ImVec2 max, EvacKind kind
 void wire_symbol(Sheet& sheet, std::uint32_t, Vec2 c, float size, float, int, float stroke) {
     push_line(sheet, c.x - size / 2, c.y, c.x + size / 2, c.y, stroke, ShapeColour::Ink);
     sheet.shapes.push_back(ShapeCircle{c.x, c.y, size / 5, stroke, std::nullopt, ShapeColour::Blue});
-}
-
-Sheet sample_sheet() {
-    Sheet sheet;
-    push_rect(sheet, 50, 50, 2920, 2050, 5.0f, ShapeColour::Ink, std::nullopt);
-    push_rect(sheet, 300, 300, 1300, 1100, 8.0f, ShapeColour::Graphite, ShapeColour::IceBlue);
-    sheet.shapes.push_back(ShapePoly{true, 4.0f, ShapeColour::Mist, ShapeColour::Slate,
-                                     {{1500, 300}, {2500, 300}, {2500, 700}, {1900, 700}, {1900, 1100}, {1500, 1100}}});
-    push_line(sheet, 300, 1300, 2500, 1300, 6.0f, ShapeColour::Red, true);
-    push_arc(sheet, Vec2{800, 1600}, 250, 0, 270, 6.0f, ShapeColour::Blue);
-    sheet.shapes.push_back(ShapeCircle{2000, 1600, 200, 6.0f, ShapeColour::Orange, ShapeColour::Ink});
-    push_text(sheet, 300, 200, "Verdieping 0 - gelijkvloers", 70, ShapeColour::Ink, TextAlign::Left, true);
-    push_text(sheet, 800, 700, "Keuken", 60, ShapeColour::Blue, TextAlign::Center);
-    push_text(sheet, 2900, 2000, "Schaal 1:50", 50, ShapeColour::Slate, TextAlign::Right);
-    push_text(sheet, 2700, 900, "Gedraaid", 50, ShapeColour::Green, TextAlign::Left, false, 90.0f);
-    push_text(sheet, 1485, 1050, "VOORBEELD", 300, ShapeColour::Watermark, TextAlign::Center, true, -20.0f);
-    return sheet;
 }
 
 void gallery_column(GalleryState& s) {
@@ -192,6 +179,10 @@ void gallery_column_parts(GalleryState& s) {
     evac.items.push_back(EvacItem{1, EvacKind::Brandblusser, {}, 0.0f, {}});
     evac.items.push_back(EvacItem{2, EvacKind::Brandblusser, {}, 0.0f, {}});
     evac_symbol_panel(evac, s.armed, EvacSymbolServices{&evac_name, &evac_placeholder});
+    const LogoServices logos{&load_embedded_picture, &upload_rgba_texture};
+    logo_texture(kit::dark_mode() ? "velduran-logo-donker.png" : "velduran-logo-licht.png", 26.0f, logos);
+    ImGui::SameLine();
+    logo_texture("velduran-logo-gestapeld-licht.png", 44.0f, logos);
     empty_state(icons::kMagnifyingGlass, "Nog geen kringen", "Voeg een kring toe om te beginnen.", "Kring toevoegen");
 }
 
