@@ -160,7 +160,7 @@ std::string help_link_for_text(std::string_view text) {
         const std::lock_guard lock(cache.mutex);
         if (!cache.built || cache.code != code) {
             std::unordered_map<std::string, LinkTarget> map;
-            for (const LinkRow& row : kLinkRows) map.try_emplace(std::string(kit_translate(row.key)), row.page, row.anchor);
+            for (const LinkRow& row : kLinkRows) map.try_emplace(std::string(kit_translate(row.key)), LinkTarget{row.page, row.anchor});
             cache.map = std::move(map);
             cache.code = code;
             cache.built = true;
