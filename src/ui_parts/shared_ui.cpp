@@ -7,6 +7,7 @@
 #include <imgui_stdlib.h>
 
 #include "lang/tr.h"
+#include "symbols/symbol_draw.h"
 #include "ui_parts/paint_shapes.h"
 #include "widgets/badges.h"
 #include "widgets/buttons.h"
@@ -326,7 +327,7 @@ IconSquare icon_square(ImVec2 min, ImVec2 max) {
 void symbol_icon(ImDrawList* painter, ImVec2 min, ImVec2 max, std::uint32_t symbol, SymbolDrawFn draw) {
     Sheet sheet;
     sheet.page = Rect4{0.0f, 0.0f, 100.0f, 100.0f};
-    if (draw != nullptr) draw(sheet, symbol, Vec2{50.0f, 50.0f}, 70.0f, 0.0f, 0, 4.0f);
+    if (draw != nullptr) draw(sheet, symbol, Vec2{50.0f, 50.0f}, 70.0f, 0.0f, ShapeColour::Ink, 4.0f);
     const IconSquare square = icon_square(min, max);
     painter->AddRectFilled(ImVec2(square.min.x - 2.0f, square.min.y - 2.0f),
                            ImVec2(square.min.x + square.side + 2.0f, square.min.y + square.side + 2.0f),
@@ -335,6 +336,10 @@ void symbol_icon(ImDrawList* painter, ImVec2 min, ImVec2 max, std::uint32_t symb
     PictureTextures pictures;
     paint_shapes(sheet.shapes, painter, ShapeView{square.min, square.side / 100.0f}, pictures, min, max);
     painter->PopClipRect();
+}
+
+void symbol_icon(ImDrawList* painter, ImVec2 min, ImVec2 max, std::uint32_t symbol) {
+    symbol_icon(painter, min, max, symbol, &symbol_draw_centered);
 }
 
 bool overlay_ui(std::string_view salt, ImVec2 min, ImVec2 max) {

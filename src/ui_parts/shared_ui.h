@@ -73,11 +73,13 @@ kit::Response note_label(std::string_view text);
 bool more_settings_toggle(std::string_view section);
 kit::Response text_disc(std::string_view text, ImU32 colour);
 
-// Draws a symbol of the symbol table into a sheet: shapes, symbol id,
-// centre, size, angle in degrees, and two drawing options. The symbol
-// drawing comes with the symbol table; until then callers pass their own.
+// Draws a symbol into a sheet: shapes, symbol id, centre, size, angle in
+// degrees, style and line width (symbol_draw_centered of the symbol table).
 using SymbolDrawFn = void (*)(Sheet& sheet, std::uint32_t symbol, Vec2 centre, float size, float angle,
-                              int option, float stroke);
+                              ShapeColour style, float line_width);
+// The symbol of the symbol table with that id, drawn as an icon on white.
+void symbol_icon(ImDrawList* painter, ImVec2 min, ImVec2 max, std::uint32_t symbol);
+// The same with another drawing of the symbol (tests).
 void symbol_icon(ImDrawList* painter, ImVec2 min, ImVec2 max, std::uint32_t symbol, SymbolDrawFn draw);
 // The square (side, top-left) in which symbol_icon draws inside a rectangle.
 struct IconSquare {

@@ -13,6 +13,7 @@
 #include "app/window.h"
 #include "app/window_options.h"
 #include "draw/sheet.h"
+#include "safety/evac.h"
 #include "gallery/sample_sheet.h"
 #include "theme/gl_texture.h"
 #include "theme/logo_source.h"
@@ -47,22 +48,10 @@ struct GalleryState {
     std::uint8_t armed = static_cast<std::uint8_t>(EvacKind::Brandblusser);
 };
 
-std::string evac_name(EvacKind kind) {
-    static const char* const kNames[] = {"Nooduitgang",   "Vluchtrichting", "Noodverlichting", "Brandblusser",
-                                         "Haspel",        "Branddetector",  "Handmelder",      "Sirene",
-                                         "Brandcentrale", "Verzamelplaats", "Hier",            "Ehbo"};
-    return kNames[static_cast<int>(kind)];
-}
-
 // Stands in for the safety symbols until they come with the compliance code.
 void evac_placeholder(ImDrawList* painter, ImVec2 min, ImVec2 max, EvacKind kind) {
     const ImU32 colour = static_cast<int>(kind) % 2 == 0 ? IM_COL32(0x16, 0xA3, 0x4A, 255) : IM_COL32(0xD9, 0x2D, 0x20, 255);
     painter->AddRectFilled(min, max, colour, 3.0f);
-}
-
-void wire_symbol(Sheet& sheet, std::uint32_t, Vec2 c, float size, float, int, float stroke) {
-    push_line(sheet, c.x - size / 2, c.y, c.x + size / 2, c.y, stroke, ShapeColour::Ink);
-    sheet.shapes.push_back(ShapeCircle{c.x, c.y, size / 5, stroke, std::nullopt, ShapeColour::Blue});
 }
 
 void gallery_column(GalleryState& s) {
@@ -173,12 +162,12 @@ void gallery_column_parts(GalleryState& s) {
     ImGui::SameLine();
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(64.0f, 32.0f));
-    symbol_icon(ImGui::GetWindowDrawList(), at, ImVec2(at.x + 64.0f, at.y + 32.0f), 1, &wire_symbol);
+    symbol_icon(ImGui::GetWindowDrawList(), at, ImVec2(at.x + 64.0f, at.y + 32.0f), 1);
     wall_drag_hint();
     Evac evac;
     evac.items.push_back(EvacItem{1, EvacKind::Brandblusser, {}, 0.0f, {}});
     evac.items.push_back(EvacItem{2, EvacKind::Brandblusser, {}, 0.0f, {}});
-    evac_symbol_panel(evac, s.armed, EvacSymbolServices{&evac_name, &evac_placeholder});
+    evac_symbol_panel(evac, s.armed, EvacSymbolServices{&evac_kind_label, &evac_placeholder});
     const LogoServices logos{&load_embedded_picture, &upload_rgba_texture};
     logo_texture(kit::dark_mode() ? "velduran-logo-donker.png" : "velduran-logo-licht.png", 26.0f, logos);
     ImGui::SameLine();

@@ -106,7 +106,7 @@ TEST(SymbolIcon, DrawsTheSymbolThroughTheGivenDrawer) {
     test::UiHarness ui;
     static int calls = 0;
     static float size = 0.0f;
-    const SymbolDrawFn drawer = [](Sheet& sheet, std::uint32_t, Vec2 centre, float s, float, int, float) {
+    const SymbolDrawFn drawer = [](Sheet& sheet, std::uint32_t, Vec2 centre, float s, float, ShapeColour, float) {
         ++calls;
         size = s;
         push_line(sheet, centre.x - 10.0f, centre.y, centre.x + 10.0f, centre.y, 2.0f, ShapeColour::Ink);
@@ -114,6 +114,13 @@ TEST(SymbolIcon, DrawsTheSymbolThroughTheGivenDrawer) {
     ui.frame([&] { symbol_icon(ImGui::GetWindowDrawList(), ImVec2(10, 10), ImVec2(50, 30), 7, drawer); });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(size, 70.0f);
+    // The symbol table's own drawing, also for an id it does not hold.
+    ui.frame([&] {
+        ImDrawList* painter = ImGui::GetWindowDrawList();
+        const int before = painter->VtxBuffer.Size;
+        symbol_icon(painter, ImVec2(10, 10), ImVec2(50, 50), 0xFFFFFFu);
+        EXPECT_GT(painter->VtxBuffer.Size, before);
+    });
 }
 
 TEST(StepRow, ShowsEveryDigit) {
