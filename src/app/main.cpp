@@ -1,6 +1,7 @@
 // The program: reads the command line, opens the window and draws the App
 // into it every frame until the window closes.
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "app/window.h"
 #include "app/window_options.h"
 #include "lang/lookup.h"
+#include "ui_parts/browser.h"
+#include "ui_parts/help_links.h"
+#include "widgets/buttons.h"
 #include "widgets/text_hooks.h"
 #include "widgets/theme.h"
 
@@ -30,7 +34,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "velduran: cannot build the fonts; using ImGui's own font\n");
         }
         vd::kit::set_translator(&vd::kit_translate);
+        vd::kit::set_help_link_provider(&vd::help_link_hook);
     };
-    hooks.frame = [&app] { vd::draw_frame(app); };
+    hooks.frame = [&app] {
+        vd::draw_frame(app);
+        // Help links clicked in this frame open in the desktop's browser.
+        for (const std::string& url : vd::kit::take_requested_urls()) {
+            const std::string error = vd::open_in_browser(url);
+            if (!error.empty()) std::fprintf(stderr, "velduran: %s\n", error.c_str());
+        }
+    };
     return vd::run_window(settings, parsed.options, hooks);
 }
