@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "lang/language_files.h"
+#include "model/examples.h"
+
+namespace vd {
+namespace {
+
+TEST(ExampleHouse, StructureAndIdentifiers) {
+    set_language("nl");
+    const Project p = build_example_house();
+    EXPECT_EQ(p.next_id, 47u);
+    EXPECT_EQ(p.plan.next_id, 30u);
+    EXPECT_EQ(p.supply.net, NetKind::N3x400);
+    ASSERT_EQ(p.rcds.size(), 4u);
+    EXPECT_EQ(p.rcds[1].id, 30u);
+    EXPECT_EQ(p.rcds[2].id, 41u);
+    EXPECT_EQ(p.rcds[3].id, 46u);
+    EXPECT_EQ(p.rcds[3].board, 44u);
+    ASSERT_EQ(p.rcds[1].kringen.size(), 3u);
+    EXPECT_EQ(p.rcds[1].kringen[1].id, 45u);
+    EXPECT_EQ(p.rcds[1].kringen[1].feeds, 44u);
+    EXPECT_EQ(p.rcds[3].kringen[0].id, 35u);
+    EXPECT_EQ(p.rcds[3].kringen[1].id, 37u);
+    std::size_t kringen = 0, points = 0;
+    std::set<std::string> rooms;
+    for (const Floor& f : p.plan.floors)
+        for (const Room& r : f.rooms) rooms.insert(r.name);
+    for (const Rcd& g : p.rcds)
+        for (const Kring& k : g.kringen) {
+            ++kringen;
+            for (const Point& pt : k.points) {
+                ++points;
+                EXPECT_TRUE(rooms.count(pt.room)) << pt.room;
+                EXPECT_TRUE(pt.place) << pt.id;
+            }
+        }
+    EXPECT_EQ(kringen, 13u);
+    EXPECT_EQ(points, 28u);
+    ASSERT_EQ(p.plan.floors.size(), 2u);
+    EXPECT_EQ(p.plan.floors[0].openings.size(), 10u);
+    EXPECT_EQ(p.plan.floors[1].openings.size(), 8u);
+    EXPECT_EQ(p.plan.floors[0].marks.size(), 3u);
+}
+
+TEST(ExampleHouse, TwoHousesAreEqualAndMarkedAsExamples) {
+    set_language("nl");
+    Project a = build_example_house(), b = build_example_house();
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(is_unchanged_example(a));
+    a = mark_as_example(std::move(a));
+    EXPECT_TRUE(is_unchanged_example(a));
+}
+
+}  // namespace
+}  // namespace vd
