@@ -6,6 +6,7 @@
 
 #include "lang/tr.h"
 #include "widgets/buttons.h"
+#include "widgets/item_log.h"
 #include "widgets/labels.h"
 #include "widgets/text_layout.h"
 #include "widgets/tiles.h"
@@ -44,6 +45,7 @@ void evac_symbol_panel(const Evac& evac, std::uint8_t& armed_kind, const EvacSym
         const bool armed = armed_kind == value;
         const kit::Response r =
             kit::allocate(ImVec2(width, 42.0f), kit::Sense::Click, text + "##evac" + std::to_string(value));
+        kit::note_last_item_selected(armed);
         if (r.visible) {
             ImDrawList* painter = ImGui::GetWindowDrawList();
             if (armed) {

@@ -24,6 +24,11 @@ TEST(Checkbox, TogglesOncePerClickAndIsChangedOnlyInThatFrame) {
     ASSERT_TRUE(ui.click("Tonen", draw));
     EXPECT_FALSE(checked);
     EXPECT_EQ(changed, 2);
+    ui.frame(draw);
+    EXPECT_EQ(ui.find("Tonen")->selected, false);
+    checked = true;
+    ui.frame(draw);
+    EXPECT_EQ(ui.find("Tonen")->selected, true);
 }
 
 TEST(Checkbox, PressWithoutReleaseDoesNotToggle) {
@@ -54,6 +59,9 @@ TEST(SegmentedControl, ChoosingAnotherSegmentReportsIt) {
     ASSERT_TRUE(ui.click("Donker", draw));
     EXPECT_EQ(index, 1u);
     EXPECT_EQ(changes, 1);
+    ui.frame(draw);
+    EXPECT_EQ(ui.find("Donker")->selected, true);
+    EXPECT_EQ(ui.find("Licht")->selected, false);
     ASSERT_TRUE(ui.click("Donker", draw));  // the chosen one again: no change
     EXPECT_EQ(changes, 1);
     unsigned none = 7;  // matches no segment

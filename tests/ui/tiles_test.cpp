@@ -26,6 +26,9 @@ TEST(StepBar, OneResponsePerStepAndClicksReachTheCaller) {
     EXPECT_FLOAT_EQ(last[1].min.x - last[0].max.x, 14.0f);
     ASSERT_TRUE(ui.click("Plan", draw));
     EXPECT_EQ(current, 2u);
+    ui.frame(draw);
+    EXPECT_EQ(ui.find("Plan")->selected, true);  // the current step, as the accessibility layer tells it
+    EXPECT_EQ(ui.find("Gegevens")->selected, false);
     // A count of 0 has no badge: the step is as wide as its label needs.
     ui.frame([&] { EXPECT_FLOAT_EQ(last[2].width(), layout_glyph("Plan", medium(14.0f)).size.x + 52.0f); });
 }

@@ -43,6 +43,10 @@ TEST(EvacSymbolPanel, ClickingArmsAndClickingAgainDisarms) {
     EXPECT_EQ(armed, static_cast<std::uint8_t>(EvacKind::Sirene));
     ASSERT_TRUE(ui.click("Haspel", draw));
     EXPECT_EQ(armed, static_cast<std::uint8_t>(EvacKind::Haspel));
+    ui.frame(draw);
+    EXPECT_EQ(ui.find("Haspel")->selected, true);
+    EXPECT_EQ(ui.find("Sirene")->selected, false);
+    EXPECT_EQ(ui.find("Selecteren en verslepen")->selected, false);
     ASSERT_TRUE(ui.click("Haspel", draw));
     EXPECT_EQ(armed, kNoEvacKind);
     ASSERT_TRUE(ui.click("Ehbo", draw));

@@ -5,6 +5,7 @@
 
 #include <imgui_internal.h>
 
+#include "widgets/item_log.h"
 #include "widgets/palette.h"
 #include "widgets/text_hooks.h"
 #include "widgets/text_layout.h"
@@ -131,6 +132,7 @@ Response tone_button(const ButtonSpec& spec) {
 Response toggle_button(const IconButtonSpec& spec) {
     const std::string id = std::string(spec.tooltip.empty() ? spec.glyph : spec.tooltip);
     const Response r = allocate(ImVec2(spec.size, spec.size), spec.enabled ? Sense::Click : Sense::Hover, id);
+    if (!spec.on_dark) note_last_item_selected(spec.selected);
     if (r.visible) {
         using namespace colors;
         const bool hovered = r.hovered && spec.enabled;
@@ -207,6 +209,7 @@ Response tile_button(std::string_view icon, std::string_view title, std::string_
 
 Response tree_row(const TreeRowSpec& spec) {
     const Response r = allocate(ImVec2(available_width(), 34.0f), Sense::Click, spec.title);
+    note_last_item_selected(spec.selected);
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     if (spec.selected) {

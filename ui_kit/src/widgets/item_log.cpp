@@ -25,6 +25,11 @@ void note_last_item(std::string_view label) {
     g_item_log->items.push_back(std::move(record));
 }
 
+void note_last_item_selected(bool selected) {
+    if (g_item_log == nullptr || g_item_log->items.empty()) return;
+    g_item_log->items.back().selected = selected;
+}
+
 std::string_view shown_label(std::string_view label) {
     const std::size_t hashes = label.find("##");
     return hashes == std::string_view::npos ? label : label.substr(0, hashes);

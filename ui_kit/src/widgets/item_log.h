@@ -7,6 +7,7 @@
 // (tests/ui_harness) activates a log for the frames it runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct ItemRecord {
     ImVec2 max;
     bool visible = false;  // not clipped away
     bool enabled = true;   // not inside a disabled block
+    // Checked or selected, for the kit's checkboxes, rows, tiles and
+    // segments; none for items without such a state.
+    std::optional<bool> selected;
 };
 
 // The items noted since the log was last cleared, in drawing order.
@@ -36,6 +40,9 @@ ItemLog* active_item_log();
 
 // Records ImGui's last item under `label` in the active log, if any.
 void note_last_item(std::string_view label);
+
+// Gives the item noted last its checked or selected state.
+void note_last_item_selected(bool selected);
 
 // The part of a label that is shown: everything before the first "##".
 std::string_view shown_label(std::string_view label);

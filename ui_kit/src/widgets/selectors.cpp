@@ -9,6 +9,7 @@
 
 #include "widgets/buttons.h"
 #include "widgets/frame.h"
+#include "widgets/item_log.h"
 #include "widgets/palette.h"
 #include "widgets/text_layout.h"
 
@@ -22,6 +23,7 @@ Response checkbox(bool& checked, std::string_view text) {
         checked = !checked;
         r.changed = true;
     }
+    note_last_item_selected(checked);
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     const ImVec2 box_min(r.min.x, r.min.y + 4.0f);
@@ -95,6 +97,7 @@ bool segmented_control(unsigned& index, const std::vector<std::string_view>& lab
         const Response r = allocate(ImVec2(w, 26.0f), Sense::Click, id);
         if (r.clicked && !clicked) clicked = static_cast<unsigned>(i);
         const bool chosen = index == i;
+        note_last_item_selected(chosen);
         Galley g = layout_glyph(labels[i], medium(layout.font_size));
         const bool cut = layout.compressed && g.size.x > w - 6.0f;
         if (cut) g = layout_wrapped(labels[i], medium(layout.font_size), w - 6.0f);

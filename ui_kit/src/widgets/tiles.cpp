@@ -5,6 +5,7 @@
 
 #include <imgui_internal.h>
 
+#include "widgets/item_log.h"
 #include "widgets/labels.h"
 #include "widgets/palette.h"
 #include "widgets/text_layout.h"
@@ -18,6 +19,7 @@ constexpr ImU32 kWhite = rgb(0xFFFFFF);
 Response title_card(std::string_view glyph, std::string_view title, std::string_view description, bool selected,
                     float width, float height) {
     const Response r = allocate(ImVec2(width, height), Sense::Click, title);
+    note_last_item_selected(selected);
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     using namespace colors;
@@ -48,6 +50,7 @@ Response title_card(std::string_view glyph, std::string_view title, std::string_
 
 Response option_row(std::string_view glyph, std::string_view text, bool selected, float width) {
     const Response r = allocate(ImVec2(width, 36.0f), Sense::Click, text);
+    note_last_item_selected(selected);
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     using namespace colors;
@@ -75,6 +78,7 @@ Response option_row(std::string_view glyph, std::string_view text, bool selected
 Response choice_chip(std::string_view text, bool selected) {
     const Galley g = layout_glyph(text, selected ? medium(13.0f) : regular(13.0f));
     const Response r = allocate(ImVec2(g.size.x + 24.0f, 30.0f), Sense::Click, text);
+    note_last_item_selected(selected);
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     using namespace colors;
@@ -121,6 +125,7 @@ std::vector<Response> step_bar(const std::vector<Step>& steps, std::size_t curre
         }
         const Response r = allocate(ImVec2(label_g.size.x + 40.0f + extra + 12.0f, 36.0f), Sense::Click,
                                     std::string(step.label) + "##step" + std::to_string(k));
+        note_last_item_selected(is_current);
         if (r.visible) {
             ImDrawList* painter = ImGui::GetWindowDrawList();
             if (is_current) {
