@@ -2,6 +2,9 @@
 
 #include <imgui_internal.h>
 
+#include "theme/gl_texture.h"
+#include "theme/logo_source.h"
+
 namespace vd {
 
 LogoCache& logo_cache() {
@@ -35,6 +38,12 @@ kit::Response logo_texture(std::string_view name, float height, const LogoServic
     const kit::Response r = kit::allocate(ImVec2(width, height), kit::Sense::Hover, std::string(name) + "##logo");
     if (r.visible) ImGui::GetWindowDrawList()->AddImage(entry->texture, r.min, r.max);
     return r;
+}
+
+LogoServices builtin_logo_services() { return {&load_embedded_picture, &upload_rgba_texture}; }
+
+kit::Response logo_texture(std::string_view name, float height) {
+    return logo_texture(name, height, builtin_logo_services());
 }
 
 }  // namespace vd

@@ -44,6 +44,11 @@ LogoCache& logo_cache();
 // is tried again next frame.
 kit::Response logo_texture(std::string_view name, float height, const LogoServices& services);
 
+// The same with the pictures built into the program and the window's
+// OpenGL textures: what the program's screens call.
+kit::Response logo_texture(std::string_view name, float height);
+LogoServices builtin_logo_services();
+
 // The texture for (name, pixel height), made on first use; none on failure.
 std::optional<LogoEntry> logo_entry(LogoCache& cache, std::string_view name, std::uint32_t pixel_height,
                                     const LogoServices& services);

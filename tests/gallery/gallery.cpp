@@ -15,8 +15,6 @@
 #include "draw/sheet.h"
 #include "safety/evac.h"
 #include "gallery/sample_sheet.h"
-#include "theme/gl_texture.h"
-#include "theme/logo_source.h"
 #include "theme/logo_texture.h"
 #include "ui_parts/evac_symbol_panel.h"
 #include "ui_parts/guide_tip.h"
@@ -168,10 +166,9 @@ void gallery_column_parts(GalleryState& s) {
     evac.items.push_back(EvacItem{1, EvacKind::Brandblusser, {}, 0.0f, {}});
     evac.items.push_back(EvacItem{2, EvacKind::Brandblusser, {}, 0.0f, {}});
     evac_symbol_panel(evac, s.armed, EvacSymbolServices{&evac_kind_label, &evac_placeholder});
-    const LogoServices logos{&load_embedded_picture, &upload_rgba_texture};
-    logo_texture(kit::dark_mode() ? "velduran-logo-donker.png" : "velduran-logo-licht.png", 26.0f, logos);
+    logo_texture(kit::dark_mode() ? "velduran-logo-donker.png" : "velduran-logo-licht.png", 26.0f);
     ImGui::SameLine();
-    logo_texture("velduran-logo-gestapeld-licht.png", 44.0f, logos);
+    logo_texture("velduran-logo-gestapeld-licht.png", 44.0f);
     empty_state(icons::kMagnifyingGlass, "Nog geen kringen", "Voeg een kring toe om te beginnen.", "Kring toevoegen");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "theme/logo_source.h"
 #include "theme/logo_texture.h"
 #include "ui_harness/ui_harness.h"
 
@@ -52,6 +53,17 @@ TEST(LogoTexture, AMissingPictureShowsAnEmptySquareAndIsTriedAgain) {
     ui.frame([&] { r = logo_texture("velduran-logo-licht.png", 26.0f, services); });
     EXPECT_EQ(r.height(), 26.0f);
     EXPECT_EQ(r.width(), 104.0f);
+}
+
+TEST(LogoSource, TheBuiltInLogosDecode) {
+    for (const char* name : {"velduran-logo-licht.png", "velduran-logo-donker.png", "velduran-logo-gestapeld-licht.png",
+                             "velduran-logo:velduran-logo-licht.png"}) {
+        const std::optional<RgbaImage> picture = load_embedded_picture(name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_GT(picture->width, 0u);
+        EXPECT_EQ(picture->rgba.size(), std::size_t{picture->width} * picture->height * 4);
+    }
+    EXPECT_FALSE(load_embedded_picture("bestaat-niet.png"));
 }
 
 }  // namespace
