@@ -23,6 +23,9 @@
 #include "lang/language_files.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
+#include "safety/arei.h"
+#include "safety/arei_sheet.h"
+#include "safety/risk_sheet.h"
 
 namespace vd::check {
 
@@ -47,6 +50,8 @@ std::optional<Project> read_export_project(std::string_view path) {
 // The document's sheets in order, labelled and watermarked.
 std::vector<Sheet> document_sheets(const Project& project) {
     std::vector<Sheet> sheets = fuse_list_sheets(project);
+    for (Sheet& s : arei_sheets_build(project, arei_check(project), project.checks_done)) sheets.push_back(std::move(s));
+    if (!project.info.household) sheets.push_back(risk_sheet_build(project));
     write_page_labels(sheets);
     example_watermark(project, sheets);
     return sheets;
