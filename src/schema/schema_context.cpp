@@ -1,0 +1,80 @@
+#include "schema/schema_context.h"
+
+#include "draw/title_block.h"
+#include "model/text_util.h"
+
+namespace vd {
+
+void SchemaContext::new_sheet() {
+    sheets.emplace_back();
+    highlights.emplace_back();
+}
+
+void SchemaContext::region(std::uint64_t kind, std::uint64_t id, Rect4 rect, bool highlight) {
+    SheetTarget target;
+    target.item = {static_cast<std::int64_t>(kind), static_cast<std::int64_t>(id), 0};
+    target.rect = rect;
+    sheet().targets.push_back(target);
+    if (highlight) highlights.back().push_back(rect);
+}
+
+ShapeColour finding_colour(std::span<const AreiFinding> findings, FindingTarget target, std::uint64_t id) {
+    const bool kind_only = target == FindingTarget::Supply || target == FindingTarget::Installation;
+    ShapeColour colour = ShapeColour::Ink;
+    for (const AreiFinding& f : findings) {
+        if (f.target != target || (!kind_only && f.target_id != id)) continue;
+        if (f.severity == FindingSeverity::NietConform) return ShapeColour::Red;
+        if (f.severity == FindingSeverity::Nakijken) colour = ShapeColour::Orange;
+    }
+    return colour;
+}
+
+void schema_text(Sheet& sheet, float x, float y, std::string text, float size, int anchor,
+                 float angle, ShapeColour colour, bool bold) {
+    const TextAlign align = anchor == 1 ? TextAlign::Center : anchor == 2 ? TextAlign::Right : TextAlign::Left;
+    push_text(sheet, x, y, std::move(text), size, colour, align, bold, angle);
+}
+
+std::size_t text_chars(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::vector<std::string> schema_wrap_lines(std::string_view text, std::size_t per_line, std::size_t max_lines) {
+    std::vector<std::string> words;
+    std::string_view rest = trim_ws(text);
+    while (!rest.empty()) {
+        // The word ends where a tail of the text begins with white space of
+        // any kind; trim_ws knows every Unicode white-space character.
+        std::size_t cut = rest.size();
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            const std::string_view tail = rest.substr(i);
+            if (trim_ws(tail).data() != tail.data()) {
+                cut = i;
+                break;
+            }
+        }
+        words.emplace_back(rest.substr(0, cut));
+        rest = trim_ws(rest.substr(cut));
+    }
+    std::vector<std::string> lines;
+    std::string current;
+    for (const std::string& w : words) {
+        if (!current.empty() && text_chars(current) + 1 + text_chars(w) > per_line) {
+            lines.push_back(std::move(current));
+            current.clear();
+        }
+        if (!current.empty()) current += ' ';
+        current += w;
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+    if (max_lines > 0 && lines.size() > max_lines) {
+        for (std::size_t i = max_lines; i < lines.size(); ++i) lines[max_lines - 1] += ' ' + lines[i];
+        lines.resize(max_lines);
+    }
+    for (std::string& line : lines) line = truncate_text(line, per_line);
+    return lines;
+}
+
+}  // namespace vd

@@ -1,0 +1,64 @@
+// What the single-line diagram's builders share while one diagram is laid
+// out: the project, the selection, the findings, the sheets made so far and
+// the highlight rectangles of each sheet. Internal to the schema module.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/sheet.h"
+#include "model/designations.h"
+#include "model/project.h"
+#include "safety/arei.h"
+
+namespace vd {
+
+// Selection kinds as the diagram tab passes them (those of `Selection`).
+enum SchemaSelect : std::uint64_t {
+    kSelectNone = 0,
+    kSelectSupply = 1,
+    kSelectMainBoard = 2,
+    kSelectGroup = 3,
+    kSelectKring = 4,
+    kSelectPoint = 5,
+    kSelectBoard = 6,
+};
+
+struct SchemaContext {
+    const Project& project;
+    std::uint64_t selection_kind = 0;
+    std::uint64_t selection_id = 0;
+    std::span<const AreiFinding> findings;
+    std::vector<ControlLink> links;  // the control links of the whole project, built once
+    std::vector<Sheet> sheets;
+    std::vector<std::vector<Rect4>> highlights;  // per sheet
+
+    Sheet& sheet() { return sheets.back(); }
+    void new_sheet();
+    bool selected(std::uint64_t kind, std::uint64_t id) const {
+        return selection_kind == kind && (kind <= kSelectMainBoard || selection_id == id);
+    }
+    // A clickable region; with `highlight` also a highlight rectangle.
+    void region(std::uint64_t kind, std::uint64_t id, Rect4 rect, bool highlight);
+};
+
+// Red for a not-conform finding on the target, else orange for one to check,
+// else ink. Supply and installation findings match on their kind alone.
+ShapeColour finding_colour(std::span<const AreiFinding> findings, FindingTarget target, std::uint64_t id);
+
+// One text shape; anchor 0 left, 1 centre, 2 right (vertically centred).
+void schema_text(Sheet& sheet, float x, float y, std::string text, float size, int anchor,
+                 float angle, ShapeColour colour, bool bold);
+
+// Characters (code points) of a text, for the estimated widths.
+std::size_t text_chars(std::string_view text);
+
+// The circuit-name wrapping of the diagrams: greedy word fill; lines past
+// the last allowed one are joined onto it, and every line is then cut with
+// an ellipsis to the line length.
+std::vector<std::string> schema_wrap_lines(std::string_view text, std::size_t per_line, std::size_t max_lines);
+
+}  // namespace vd

@@ -1,0 +1,212 @@
+#include "schema/schema_sheets.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "draw/title_block.h"
+#include "kringen/letters.h"
+#include "lang/tr.h"
+#include "model/labels.h"
+#include "schema/schema_context.h"
+#include "schema/schema_heads.h"
+#include "schema/schema_kring.h"
+
+namespace vd {
+
+namespace {
+
+constexpr float kMainBusY = 1520.0f;
+constexpr float kFitLimit = 2850.0f;
+constexpr float kContinueX = 2890.0f;
+constexpr float kRestartX = 340.0f;
+constexpr float kGroupGap = 40.0f;
+constexpr float kEmptyWidth = 240.0f;
+
+struct OpenGroup {
+    std::string label;
+    std::uint64_t group_id = 0;
+    float bus_y = 0.0f;
+    float start_x = 0.0f;
+    float end_x = 0.0f;
+};
+
+// An entry of a continuation list: a group id, or the main bus.
+using Reference = std::optional<std::uint64_t>;
+
+struct BoardState {
+    float x = 590.0f;
+    float bus_start = 420.0f;
+    float bus_end = 460.0f;
+    bool bus_open = true;
+    std::vector<OpenGroup> stack;
+};
+
+void group_bus_line(const OpenGroup& g, Sheet& sheet) {
+    if (g.start_x < g.end_x) push_line(sheet, g.start_x, g.bus_y, g.end_x, g.bus_y, 3.0f, ShapeColour::Ink);
+}
+
+void draw_main_bus(Sheet& sheet, const BoardState& s, float to) {
+    push_line(sheet, s.bus_start, kMainBusY, to, kMainBusY, 5.0f, ShapeColour::Ink);
+}
+
+float main_bus_end(const BoardState& s) { return std::max(s.bus_end, s.bus_start + 40.0f); }
+
+// A later group's reference: its parent when it has a head, else the main bus.
+Reference reference_of(const Rcd& g) { return rcd_has_head(g) ? g.parent : std::nullopt; }
+
+void continue_sheet(SchemaContext& ctx, BoardState& s, const std::vector<Reference>& refs) {
+    const bool listed_main = std::any_of(refs.begin(), refs.end(), [](const Reference& r) { return !r; });
+    const bool bus_continues = s.bus_open && listed_main;
+    const auto listed = [&](std::uint64_t id) {
+        return std::any_of(refs.begin(), refs.end(), [id](const Reference& r) { return r && *r == id; });
+    };
+    Sheet& old_sheet = ctx.sheet();
+    if (s.bus_open) draw_main_bus(old_sheet, s, bus_continues ? kContinueX : main_bus_end(s));
+    for (OpenGroup& g : s.stack)
+        if (listed(g.group_id)) g.end_x = kContinueX;
+    for (const OpenGroup& g : s.stack) group_bus_line(g, old_sheet);
+    schema_text(old_sheet, kContinueX, 1560,
+                std::string(tr("schema.vervolg_volgende_blad", "vervolg op het volgende blad >")), 20, 2, 0,
+                ShapeColour::Slate, false);
+    std::erase_if(s.stack, [&](const OpenGroup& g) { return !listed(g.group_id); });
+    s.bus_open = bus_continues;
+
+    ctx.new_sheet();
+    Sheet& sheet = ctx.sheet();
+    schema_text(sheet, 70, 1560, std::string(tr("schema.vervolg_vorige_blad", "< vervolg van het vorige blad")), 20, 0,
+                0, ShapeColour::Slate, false);
+    for (OpenGroup& g : s.stack) {
+        schema_text(sheet, 70, g.bus_y + 34, tr_values("schema.vervolg", "< vervolg {}", g.label), 18, 0, 0,
+                    ShapeColour::Slate, false);
+        g.start_x = 60.0f;
+        g.end_x = 60.0f;
+    }
+    s.bus_start = 60.0f;
+    s.bus_end = 100.0f;
+    s.x = kRestartX;
+}
+
+// The references for a break before group `index` (it and every later group).
+std::vector<Reference> refs_from(const std::vector<const Rcd*>& groups, std::size_t index) {
+    std::vector<Reference> refs;
+    for (std::size_t i = index; i < groups.size(); ++i) refs.push_back(reference_of(*groups[i]));
+    return refs;
+}
+
+void raise_end(BoardState& s, bool into_group, float x) {
+    float& end = into_group && !s.stack.empty() ? s.stack.back().end_x : s.bus_end;
+    end = std::max(end, x);
+}
+
+void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& letters) {
+    ctx.new_sheet();
+    BoardState s;
+    if (board == 0) {
+        schema_main_board_head(ctx);
+    } else {
+        schema_sub_board_head(ctx, board);
+        s.bus_start = 150.0f;
+        s.bus_end = 190.0f;
+    }
+    std::vector<const Rcd*> groups;
+    for (const Rcd& g : ctx.project.rcds)
+        if (g.board == board) groups.push_back(&g);
+
+    for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+        const Rcd& g = *groups[gi];
+        // Close the groups this one is not nested in.
+        while (!s.stack.empty() && !(g.parent && s.stack.back().group_id == *g.parent)) {
+            group_bus_line(s.stack.back(), ctx.sheet());
+            s.stack.pop_back();
+        }
+        const float base = s.stack.empty() ? kMainBusY : s.stack.back().bus_y;
+        const bool head = rcd_has_head(g);
+        const float head_height = g.meter && (g.breaker || g.ma > 0) ? 180.0f : 90.0f;
+        const float bus_y = base - head_height - 40.0f;
+        const float level = head ? bus_y : base;
+
+        const float first_width =
+            g.kringen.empty() ? kEmptyWidth : schema_kring_layout(ctx, g.kringen.front(), level).width();
+        if (s.x + first_width - 120.0f > kFitLimit) continue_sheet(ctx, s, refs_from(groups, gi));
+
+        std::optional<std::string> head_letter;
+        if (g.breaker) head_letter = kring_letters(g.letter, letters++);
+
+        if (head) {
+            raise_end(s, true, s.x);
+            schema_group_head(ctx, g, s.x, base, bus_y, head_letter,
+                              finding_colour(ctx.findings, FindingTarget::Group, g.id));
+            s.stack.push_back(OpenGroup{board_supply_short_label(g), g.id, bus_y, s.x, s.x});
+        }
+
+        const bool has_children = std::any_of(ctx.project.rcds.begin(), ctx.project.rcds.end(),
+                                              [&](const Rcd& r) { return r.parent && *r.parent == g.id; });
+        if (g.kringen.empty()) {
+            if (has_children) {
+                s.x += 120.0f;
+            } else {
+                schema_text(ctx.sheet(), s.x + 20, level - 40, std::string(tr("schema.geen_kringen", "(geen kringen)")),
+                            20, 0, 0, ShapeColour::Slate, false);
+                s.x += kEmptyWidth;
+            }
+        } else {
+            for (const Kring& k : g.kringen) {
+                const KringColumns layout = schema_kring_layout(ctx, k, level);
+                if (s.x + layout.width() - 120.0f > kFitLimit) {
+                    std::vector<Reference> refs{head ? Reference{g.id} : Reference{}};
+                    const std::vector<Reference> later = refs_from(groups, gi + 1);
+                    refs.insert(refs.end(), later.begin(), later.end());
+                    continue_sheet(ctx, s, refs);
+                }
+                raise_end(s, head, s.x);
+                const std::string letter = kring_letters_next(k, letters);
+                schema_draw_kring(ctx, k, letter, s.x, level, layout);
+                s.x += layout.width();
+            }
+        }
+        s.x += kGroupGap;
+    }
+    while (!s.stack.empty()) {
+        group_bus_line(s.stack.back(), ctx.sheet());
+        s.stack.pop_back();
+    }
+    if (s.bus_open) draw_main_bus(ctx.sheet(), s, main_bus_end(s));
+}
+
+void finish_sheets(SchemaContext& ctx) {
+    const std::size_t n = ctx.sheets.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Sheet& sheet = ctx.sheets[i];
+        std::vector<Shape> under;
+        for (const Rect4& r : ctx.highlights[i]) {
+            ShapePoly poly;
+            poly.closed = true;
+            poly.width = 0.0f;
+            poly.fill = ShapeColour::IceBlue;
+            poly.stroke = ShapeColour::IceBlue;
+            poly.points = {{r[0], r[1]}, {r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}};
+            under.emplace_back(std::move(poly));
+        }
+        sheet.shapes.insert(sheet.shapes.begin(), under.begin(), under.end());
+        const std::string label = n == 1 ? std::string(tr("schema.blad_1_2", "Blad 1"))
+                                         : tr_values("schema.blad_1", "Blad 1.{} van {}", i + 1, n);
+        sheet_title_block(sheet, ctx.project, tr("schema.eendraadschema", "EENDRAADSCHEMA"), label);
+    }
+}
+
+}  // namespace
+
+std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t selection_kind,
+                                       std::uint64_t selection_id, std::span<const AreiFinding> findings) {
+    SchemaContext ctx{project, selection_kind, selection_id, findings, control_links(project.rcds), {}, {}};
+    std::uint64_t letters = 0;
+    lay_out_board(ctx, 0, letters);
+    for (const SubBoard& b : project.boards) lay_out_board(ctx, b.id, letters);
+    finish_sheets(ctx);
+    return std::move(ctx.sheets);
+}
+
+std::vector<Sheet> diagram_sheets(const Project& project) { return schema_sheets_build(project, 0, 0, {}); }
+
+}  // namespace vd
