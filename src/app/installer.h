@@ -1,0 +1,48 @@
+// The installer's own details (firm, contact, address, logo), kept apart from
+// the projects in "installateur.json" in the data folder so that every new
+// project starts with them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vd {
+
+struct Installer {
+    std::string company;
+    std::string name;
+    std::string street;
+    std::string city;
+    std::string phone;
+    std::string email;
+    std::string vat;
+    std::string logo;  // path of the logo image; empty for none
+
+    friend bool operator==(const Installer&, const Installer&) = default;
+};
+
+inline constexpr std::string_view kInstallerFileName = "installateur.json";
+
+// Strict reading: one object of texts and nothing after it; a repeated key
+// or a known key that is no text gives none. Unknown keys are skipped,
+// missing ones are empty.
+std::optional<Installer> installer_from_text(std::string_view text);
+// The pretty file: one key per line in file order.
+std::string installer_to_text(const Installer& installer);
+
+// Reads `data_folder`/installateur.json; none when there is no folder or the
+// file is missing or unusable (it is left as it is).
+std::optional<Installer> read_installer_at(const std::optional<std::filesystem::path>& data_folder);
+// Writes the file whole (temporary file, then rename), creating the folder.
+// Returns none on success, else the error text: the translated "no folder"
+// text when there is no data folder, otherwise the system's reason.
+std::optional<std::string> save_installer_at(const std::optional<std::filesystem::path>& data_folder,
+                                             const Installer& installer);
+
+// The same in the data folder.
+std::optional<Installer> read_installer();
+std::optional<std::string> save_installer(const Installer& installer);
+
+}  // namespace vd
