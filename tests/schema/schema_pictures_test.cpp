@@ -33,6 +33,8 @@ TEST(SchemaPictures, EverySymbolOnOneSheet) {
     }
     EXPECT_GT(sheet.shapes.size(), 1000u);
     write("symbols.svg", sheet_svg(sheet));
+    const Sheet one[] = {sheet};
+    write("symbols.pdf", pdf_write(one, PdfMeta{}));
 }
 
 TEST(SchemaPictures, SampleDiagram) {

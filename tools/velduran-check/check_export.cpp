@@ -26,6 +26,7 @@
 #include "safety/arei.h"
 #include "safety/arei_sheet.h"
 #include "safety/risk_sheet.h"
+#include "schema/schema_sheets.h"
 
 namespace vd::check {
 
@@ -49,7 +50,8 @@ std::optional<Project> read_export_project(std::string_view path) {
 
 // The document's sheets in order, labelled and watermarked.
 std::vector<Sheet> document_sheets(const Project& project) {
-    std::vector<Sheet> sheets = fuse_list_sheets(project);
+    std::vector<Sheet> sheets = diagram_sheets(project);
+    for (Sheet& s : fuse_list_sheets(project)) sheets.push_back(std::move(s));
     for (Sheet& s : arei_sheets_build(project, arei_check(project), project.checks_done)) sheets.push_back(std::move(s));
     if (!project.info.household) sheets.push_back(risk_sheet_build(project));
     write_page_labels(sheets);
