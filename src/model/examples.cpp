@@ -1,6 +1,11 @@
 #include "model/examples.h"
 
+#include "kringen/kring_calc.h"
+#include "model/defaults.h"
+#include "model/project_file.h"
 #include "model/text_util.h"
+#include "pack/packed_items.h"
+#include "plan/plan_geometry.h"
 
 namespace vd {
 
@@ -16,6 +21,25 @@ Project mark_as_example(Project project) {
 
 bool is_unchanged_example(const Project& project) {
     return project.example && example_mark_of(project.info) == *project.example;
+}
+
+ExampleRead load_example_json(std::string_view text) {
+    ProjectRead read = project_from_json(text);
+    if (!read) return ExampleRead{std::nullopt, read.error};
+    Project& project = *read.project;
+    project.info.date = today_text();
+    for (Rcd& g : project.rcds)
+        for (Kring& k : g.kringen) kring_fix_mixed(k);
+    plan_scale_snap(project);
+    return ExampleRead{std::move(read.project), {}};
+}
+
+Project household_example() {
+    if (const auto text = unpack_item("model/woning.velduran")) {
+        ExampleRead read = load_example_json(*text);
+        if (read.project) return mark_as_example(std::move(*read.project));
+    }
+    return mark_as_example(build_example_house());
 }
 
 }  // namespace vd

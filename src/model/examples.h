@@ -3,6 +3,10 @@
 // example house built in code.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "model/project.h"
 
 namespace vd {
@@ -18,6 +22,20 @@ Project mark_as_example(Project project);
 // current texts, byte for byte). Such a project gets the watermark on its
 // exported sheets and is never saved to the account.
 bool is_unchanged_example(const Project& project);
+
+// The built-in household example: the stored text read with
+// load_example_json, or the house built in code when that fails; marked as
+// an example. Never fails.
+Project household_example();
+
+// An example's text read as a project, with today's date, mixed circuits
+// split and the plan brought to a standard scale. The error of the reader
+// when the text cannot be read.
+struct ExampleRead {
+    std::optional<Project> project;
+    std::string error;
+};
+ExampleRead load_example_json(std::string_view text);
 
 // A two-storey house on 3N 400 V with a main group, a 30 mA group, a
 // charging station behind its own type B RCD and a sub-board in the storage

@@ -4,7 +4,8 @@ find_program(PDFTOTEXT pdftotext)
 find_program(XMLLINT xmllint)
 if(QPDF AND PDFTOTEXT AND XMLLINT)
   foreach(case IN ITEMS "small|${fixtures}/project_small.velduran|Stopcontacten"
-                        "hostile|${fixtures}/export_hostile.velduran|VOORBEELD")
+                        "hostile|${fixtures}/export_hostile.velduran|VOORBEELD"
+                        "woning|${PROJECT_SOURCE_DIR}/src/model/examples/woning.velduran|Familie Vormelin")
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 name)
     list(GET parts 1 project)

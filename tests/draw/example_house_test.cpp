@@ -3,6 +3,7 @@
 #include <set>
 
 #include "lang/language_files.h"
+#include "model/defaults.h"
 #include "model/examples.h"
 
 namespace vd {
@@ -52,6 +53,40 @@ TEST(ExampleHouse, TwoHousesAreEqualAndMarkedAsExamples) {
     EXPECT_FALSE(is_unchanged_example(a));
     a = mark_as_example(std::move(a));
     EXPECT_TRUE(is_unchanged_example(a));
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(HouseholdExample, LoadsFromTheBuiltInText) {
+    set_language("nl");
+    const Project p = household_example();
+    EXPECT_TRUE(is_unchanged_example(p));
+    EXPECT_EQ(p.info.name, "Familie Vormelin");
+    EXPECT_EQ(p.info.date, today_text());
+    EXPECT_EQ(p.plan.scale, 100u);  // stored at 1:98
+    std::size_t kringen = 0, points = 0, placed = 0;
+    for (const Rcd& g : p.rcds)
+        for (const Kring& k : g.kringen) {
+            ++kringen;
+            for (const Point& pt : k.points) {
+                ++points;
+                placed += pt.place.has_value();
+            }
+        }
+    EXPECT_EQ(p.rcds.size(), 9u);
+    EXPECT_EQ(kringen, 41u);
+    EXPECT_EQ(points, 188u);
+    EXPECT_EQ(placed, 188u);
+    EXPECT_EQ(p.plan.floors.size(), 5u);
+}
+
+TEST(HouseholdExample, BrokenTextGivesTheReadersError) {
+    EXPECT_FALSE(load_example_json("{").project);
+    EXPECT_FALSE(load_example_json("{").error.empty());
 }
 
 }  // namespace
