@@ -8,6 +8,7 @@
 #include "kringen/letters.h"
 #include "lang/tr.h"
 #include "model/labels.h"
+#include "schema/multiwire.h"
 #include "schema/schema_context.h"
 #include "schema/schema_heads.h"
 #include "schema/schema_kring.h"
@@ -207,6 +208,10 @@ std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t sel
     return std::move(ctx.sheets);
 }
 
-std::vector<Sheet> diagram_sheets(const Project& project) { return schema_sheets_build(project, 0, 0, {}); }
+std::vector<Sheet> diagram_sheets(const Project& project) {
+    std::vector<Sheet> sheets = schema_sheets_build(project, 0, 0, {});
+    for (Sheet& s : multiwire_sheets_build(project, 0, 0, {})) sheets.push_back(std::move(s));
+    return sheets;
+}
 
 }  // namespace vd

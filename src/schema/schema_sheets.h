@@ -23,7 +23,7 @@ std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t sel
                                        std::uint64_t selection_id, std::span<const AreiFinding> findings);
 
 // The diagram sheets of the printed document, in order: the single-line
-// diagram without selection or findings.
+// diagram, then the multi-wire diagram, without selection or findings.
 std::vector<Sheet> diagram_sheets(const Project& project);
 
 }  // namespace vd

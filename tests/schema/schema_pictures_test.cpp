@@ -7,6 +7,7 @@
 
 #include "draw/pdf_writer.h"
 #include "draw/svg_export.h"
+#include "schema/multiwire.h"
 #include "schema/schema_sheets.h"
 #include "schema_fixture.h"
 #include "symbols/symbol_draw.h"
@@ -59,8 +60,10 @@ TEST(SchemaPictures, SampleDiagram) {
     const auto sheets = schema_sheets_build(p, 0, 0, {});
     ASSERT_EQ(sheets.size(), 2u);
     write("schema.svg", sheet_svg(sheets[0]));
-    PdfMeta meta;
-    write("schema.pdf", pdf_write(sheets, meta));
+    write("schema.pdf", pdf_write(sheets, PdfMeta{}));
+    const auto multi = multiwire_sheets_build(p, 0, 0, {});
+    ASSERT_EQ(multi.size(), 2u);
+    write("multiwire.pdf", pdf_write(multi, PdfMeta{}));
 }
 
 }  // namespace
