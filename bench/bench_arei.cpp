@@ -1,7 +1,7 @@
 // The compliance check runs several times in every frame (status bar, tree,
 // tab bar, editors) and is never cached, so its cost is paid per frame.
-// Measured on a house the size of the built-in example (13 circuits, 28
-// points) and on a project of 1,000 circuits and
+// Measured on the built-in examples, on a house of its size built
+// here (13 circuits, 28 points), and on a project of 1,000 circuits and
 // 5,000 points over 100 groups and 10 sub-boards: once described well (few
 // findings: the cost of the walk itself) and once with every cable left
 // undescribed (thousands of findings: the cost of making their texts).
@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "model/examples.h"
 #include "model/project.h"
 #include "safety/arei.h"
 
@@ -115,6 +116,18 @@ void BM_AreiCheckHouse(benchmark::State& state) {
     run(state, p);
 }
 BENCHMARK(BM_AreiCheckHouse)->Unit(benchmark::kMicrosecond);
+
+void BM_AreiCheckExampleHouse(benchmark::State& state) {
+    static const Project p = build_example_house();
+    run(state, p);
+}
+BENCHMARK(BM_AreiCheckExampleHouse)->Unit(benchmark::kMicrosecond);
+
+void BM_AreiCheckHouseholdExample(benchmark::State& state) {
+    static const Project p = household_example();
+    run(state, p);
+}
+BENCHMARK(BM_AreiCheckHouseholdExample)->Unit(benchmark::kMicrosecond);
 
 void BM_AreiCheck1000CircuitsDescribed(benchmark::State& state) {
     static const Project p = generated_project(true);

@@ -199,6 +199,10 @@ std::string point_label(const Project& project, std::uint64_t point_id) {
     return label_from(point_code_list(project), point_id);
 }
 
+std::string point_label(std::span<const PointCodeEntry> list, std::uint64_t point_id) {
+    return label_from(list, point_id);
+}
+
 std::string control_link_label(const Project& project, const ControlLink& link) {
     return link_label(point_code_list(project), link);
 }

@@ -55,12 +55,22 @@ std::optional<std::uint64_t> circuit_of(const Project& project, std::uint64_t po
     return home.kring->id;
 }
 
-void check_control(const Project& project, const Point& control, FindingSink& sink) {
-    // The label needs the designations of the whole project: it is built
-    // only when a finding needs it.
+// The designations of the whole project, built the first time a control
+// finding needs a label and shared by all later ones of the pass.
+struct LabelSource {
+    const Project& project;
+    std::optional<std::vector<PointCodeEntry>> list;
+
+    std::string label(std::uint64_t id) {
+        if (!list) list = point_code_list(project);
+        return point_label(*list, id);
+    }
+};
+
+void check_control(const Project& project, const Point& control, LabelSource& labels, FindingSink& sink) {
     std::string label;
     auto get_label = [&]() -> const std::string& {
-        if (label.empty()) label = point_label(project, control.id);
+        if (label.empty()) label = labels.label(control.id);
         return label;
     };
     const std::optional<std::uint64_t> own = circuit_of(project, control.id);
@@ -101,13 +111,14 @@ void check_control(const Project& project, const Point& control, FindingSink& si
 
 void letter_and_link_rules(const Project& project, FindingSink& sink) {
     duplicate_letters(project, sink);
+    LabelSource labels{project, std::nullopt};
     // Every circuit point once, in circuit order. (The designation list
     // repeats the points of a circuit that has two letter rows; judging a
     // control twice would only repeat its findings.)
     for (const Rcd& g : project.rcds) {
         for (const Kring& k : g.kringen) {
             for (const Point& p : k.points) {
-                if (is_control_kind(p.kind) && (p.domo || !p.drives.empty())) check_control(project, p, sink);
+                if (is_control_kind(p.kind) && (p.domo || !p.drives.empty())) check_control(project, p, labels, sink);
             }
         }
     }
