@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/project.h"
+#include "schema/multiwire.h"
 #include "schema/schema_sheets.h"
 #include "symbols/symbol_table.h"
 
@@ -51,5 +52,15 @@ void BM_SchemaSheets1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SchemaSheets1000)->Unit(benchmark::kMillisecond);
+
+void BM_MultiwireSheets1000(benchmark::State& state) {
+    const vd::Project project = thousand_circuits();
+    vd::symbol_table_get(1);
+    for (auto _ : state) {
+        auto sheets = vd::multiwire_sheets_build(project, 4, 5, {});
+        benchmark::DoNotOptimize(sheets.data());
+    }
+}
+BENCHMARK(BM_MultiwireSheets1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
