@@ -34,12 +34,20 @@ ExampleRead load_example_json(std::string_view text) {
     return ExampleRead{std::move(read.project), {}};
 }
 
-Project household_example() {
-    if (const auto text = unpack_item("model/woning.velduran")) {
+namespace {
+
+Project stored_example(std::string_view item) {
+    if (const auto text = unpack_item(item)) {
         ExampleRead read = load_example_json(*text);
         if (read.project) return mark_as_example(std::move(*read.project));
     }
     return mark_as_example(build_example_house());
 }
+
+}  // namespace
+
+Project cafe_example() { return stored_example("model/zaak.velduran"); }
+
+Project household_example() { return stored_example("model/woning.velduran"); }
 
 }  // namespace vd

@@ -28,6 +28,10 @@ bool is_unchanged_example(const Project& project);
 // an example. Never fails.
 Project household_example();
 
+// The built-in café example, marked as an example; the house built in code
+// when its stored text cannot be read. Never fails.
+Project cafe_example();
+
 // An example's text read as a project, with today's date, mixed circuits
 // split and the plan brought to a standard scale. The error of the reader
 // when the text cannot be read.

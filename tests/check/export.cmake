@@ -5,7 +5,8 @@ find_program(XMLLINT xmllint)
 if(QPDF AND PDFTOTEXT AND XMLLINT)
   foreach(case IN ITEMS "small|${fixtures}/project_small.velduran|Stopcontacten"
                         "hostile|${fixtures}/export_hostile.velduran|VOORBEELD"
-                        "woning|${PROJECT_SOURCE_DIR}/src/model/examples/woning.velduran|Familie Vormelin")
+                        "woning|${PROJECT_SOURCE_DIR}/src/model/examples/woning.velduran|Familie Vormelin"
+                        "zaak|${PROJECT_SOURCE_DIR}/src/model/examples/zaak.velduran|Kerkplein 3")
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 name)
     list(GET parts 1 project)

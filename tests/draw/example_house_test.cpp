@@ -91,3 +91,30 @@ TEST(HouseholdExample, BrokenTextGivesTheReadersError) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(CafeExample, LoadsFromTheBuiltInText) {
+    set_language("nl");
+    const Project p = cafe_example();
+    EXPECT_TRUE(is_unchanged_example(p));
+    EXPECT_FALSE(p.info.household);
+    EXPECT_EQ(p.boards.size(), 6u);
+    EXPECT_EQ(p.rcds.size(), 12u);
+    std::size_t kringen = 0, points = 0;
+    for (const Rcd& g : p.rcds)
+        for (const Kring& k : g.kringen) {
+            ++kringen;
+            points += k.points.size();
+        }
+    EXPECT_EQ(kringen, 62u);
+    EXPECT_EQ(points, 117u);
+    EXPECT_EQ(p.plan.floors.size(), 6u);
+    EXPECT_EQ(p.evac_others.size(), 5u);
+    EXPECT_EQ(p.evac_index, 5u);
+    EXPECT_EQ(p.risks.size(), 5u);
+}
+
+}  // namespace
+}  // namespace vd

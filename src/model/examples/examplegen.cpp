@@ -1,11 +1,12 @@
-// velduran-examplegen OUT-DIR: writes the built-in household example
-// ("woning.velduran") as a project file.
+// velduran-examplegen OUT-DIR: writes the built-in examples, the household
+// one ("woning.velduran") and the café ("zaak.velduran"), as project files.
 //
 // The example is authored here, in code, so that its figures (groups,
 // circuits, points by kind, links, floors) can be read and changed in one
 // place and the stored text regenerated; a test regenerates it and compares
 // it with the file kept beside this program. Texts are Dutch; the date is
 // fixed (loading sets today's date).
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -322,6 +323,237 @@ Project household() {
     return p;
 }
 
+
+// One circuit of the café: its points as (kind, count, room, floor).
+struct Bundle {
+    PointKind kind;
+    int count;
+    const char* room;
+    std::uint64_t floor;
+};
+
+Project cafe() {
+    Builder b;
+    b.placed_on_floor.assign(6, 0);
+    Project& p = b.p;
+    p.next_id = 1;
+    Info& info = p.info;
+    info.name = "Café De Kroon";
+    info.street = "Kerkplein 3";
+    info.city = "9300 Aalst";
+    info.installer = "Installateur";
+    info.date = "01-03-2026";
+    info.notes = "Café met keuken op het gelijkvloers, een kelder, kamers en een zolder boven en zes "
+                 "onderborden.\n\nRisicoanalyse: de keuken en de kelder zijn vochtig (AD4), de bar is "
+                 "publiek toegankelijk (BD3); de wc en de badkamer vragen bescherming tegen een natte "
+                 "huid (BB2).";
+    info.build_year = 2004;
+    info.household = false;
+    info.building_kind = "Horeca";
+    Supply& s = p.supply;
+    s.net = NetKind::N3x400;
+    s.amps = 40;
+    s.ean = "541448934567890123";
+    s.main_prot = Protection{ProtectionKind::Automaat, Curve::C, 40, 10, 0, RcdType::A};
+    s.main_rcd_ma = 300;
+    s.main_rcd_type = RcdType::A;
+    s.main_rcd_amps = 40;
+    s.earth_ohm = 13;
+    s.board_name = "Bord 1";
+    s.simultaneity = 0.6f;
+    s.feed_kind = "XVB";
+    s.feed_fire = "Eca";
+    s.feed_section = 10;
+    s.feed_laying = Laying::OpWand;
+    s.feed_length_m = 3;
+    const char* board_names[6][2] = {{"Bord 2", "Kelder"}, {"Bord 2 bis", "Kelder"}, {"Bord 3", "Zolder"},
+                                     {"Bord 4", "Keuken"}, {"Bord 4 bis", "Keuken"}, {"Bord 5", "Bar"}};
+    std::uint64_t bord[6];
+    for (int i = 0; i < 6; ++i) {
+        p.boards.push_back(SubBoard{b.id++, board_names[i][0], board_names[i][1]});
+        bord[i] = p.boards.back().id;
+    }
+    using K = PointKind;
+    const auto circuit = [&](Rcd& g, std::string name, std::vector<Bundle> bundles, bool vob = false) {
+        Kring k = vob ? b.kring(std::move(name), 16, Phase::P1, "VOB", 2.5f, 14, Laying::InBuisInWand)
+                      : b.kring(std::move(name), 16, Phase::P1, "XVB", 2.5f, 14, Laying::InWand);
+        for (const Bundle& bu : bundles)
+            for (int i = 0; i < bu.count; ++i)
+                k.points.push_back(b.point(bu.kind, bu.room, bu.floor,
+                                           bu.kind == K::Contactdoos || bu.kind == K::ContactdoosWaterdicht ? 300 : 0));
+        g.kringen.push_back(std::move(k));
+    };
+    const auto feed = [&](Rcd& g, std::uint64_t board, float section) {
+        Kring k = b.kring("", 32, Phase::Drie, "XVB", section, 10, Laying::OpWand, 6);
+        k.feeds = board;
+        g.kringen.push_back(std::move(k));
+    };
+    const auto reserves = [&](Rcd& g, int n) {
+        for (int i = 0; i < n; ++i) g.kringen.push_back(b.reserve("reserve"));
+    };
+
+    Rcd g1 = b.group("Rechtstreeks", 0, RcdType::A, 0, std::nullopt);
+    feed(g1, bord[0], 10);
+    feed(g1, bord[3], 10);
+    feed(g1, bord[5], 6);
+    circuit(g1, "Terrasverlichting", {{K::Lichtpunt, 2, "Bar", 1}, {K::Schakelaar, 1, "Bar", 1}});
+    circuit(g1, "Uithangbord", {{K::Toestel, 1, "Bar", 1}});
+    reserves(g1, 2);
+    Rcd g2 = b.group("Rechtstreeks", 0, RcdType::A, bord[0], std::nullopt);
+    feed(g2, bord[2], 6);
+    reserves(g2, 1);
+    Rcd g3 = b.group("Differentieel 300 mA", 300, RcdType::A, bord[0], std::nullopt);
+    feed(g3, bord[1], 6);
+    Rcd g4 = b.group("Rechtstreeks", 0, RcdType::A, bord[1], std::nullopt);
+    circuit(g4, "Verlichting kelder", {{K::Lichtpunt, 4, "Kelder", 0}, {K::Schakelaar, 1, "Kelder", 0},
+                                       {K::Noodverlichting, 1, "Kelder", 0}});
+    circuit(g4, "Contactdozen kelder", {{K::Contactdoos, 4, "Kelder", 0}});
+    circuit(g4, "Koelcel", {{K::Motor, 1, "Kelder", 0}});
+    circuit(g4, "Pomp", {{K::Toestel, 1, "Kelder", 0}});
+    reserves(g4, 2);
+    Rcd g5 = b.group("Differentieel 300 mA", 300, RcdType::S, bord[2], std::nullopt);
+    Rcd g6 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[2], g5.id);
+    circuit(g6, "Verlichting kamer 1", {{K::Lichtpunt, 3, "Kamer 1", 3}, {K::Schakelaar, 1, "Kamer 1", 3}});
+    circuit(g6, "Contactdozen kamer 1", {{K::Contactdoos, 4, "Kamer 1", 3}});
+    circuit(g6, "Verlichting kamer 2", {{K::Lichtpunt, 3, "Kamer 2", 4}, {K::Schakelaar, 1, "Kamer 2", 4}});
+    circuit(g6, "Contactdozen kamer 2", {{K::Contactdoos, 4, "Kamer 2", 4}});
+    circuit(g6, "Badkamer", {{K::Lichtpunt, 1, "Badkamer", 3}, {K::ContactdoosWaterdicht, 2, "Badkamer", 3},
+                             {K::Schakelaar, 1, "Badkamer", 3}});
+    circuit(g6, "Verlichting zolder", {{K::Lichtpunt, 3, "Zolder", 5}, {K::Wissel, 2, "Zolder", 5}});
+    circuit(g6, "Contactdozen zolder", {{K::Contactdoos, 3, "Zolder", 5}});
+    circuit(g6, "Noodverlichting boven", {{K::Noodverlichting, 2, "Kamer 1", 3}, {K::Noodverlichting, 2, "Zolder", 5}});
+    circuit(g6, "Trapverlichting", {{K::Lichtpunt, 2, "Kamer 1", 3}, {K::Wissel, 1, "Kamer 1", 3},
+                                    {K::Schakelaar2p, 2, "Kamer 1", 3}});
+    circuit(g6, "Wc boven", {{K::Lichtpunt, 1, "Wc", 3}, {K::Schakelaar, 1, "Wc", 3}});
+    circuit(g6, "Verwarming badkamer", {{K::Toestel, 1, "Badkamer", 3}});
+    reserves(g6, 5);
+    Rcd g7 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[3], std::nullopt);
+    feed(g7, bord[4], 6);
+    circuit(g7, "Verlichting bar", {{K::Lichtpunt, 7, "Bar", 1}, {K::Schakelaar, 2, "Bar", 1},
+                                    {K::Wandlicht, 1, "Bar", 1}, {K::SpotLed, 1, "Bar", 1}});
+    circuit(g7, "Verlichting zaal", {{K::Lichtpunt, 4, "Bar", 2}, {K::Drukknop, 5, "Bar", 2},
+                                     {K::Domotica, 1, "Bar", 2}});
+    circuit(g7, "Contactdozen bar", {{K::Contactdoos, 6, "Bar", 1}});
+    circuit(g7, "Verlichting keuken", {{K::Lichtpunt, 3, "Keuken", 1}, {K::Schakelaar, 1, "Keuken", 1}});
+    circuit(g7, "Contactdozen keuken", {{K::Contactdoos, 4, "Keuken", 1}});
+    circuit(g7, "Noodverlichting bar", {{K::Noodverlichting, 4, "Bar", 1}});
+    circuit(g7, "Wc beneden", {{K::Lichtpunt, 1, "Wc", 2}, {K::ContactdoosWaterdicht, 2, "Wc", 2},
+                               {K::Schakelaar, 1, "Wc", 2}});
+    for (const char* name : {"Koffiemachine", "Frigo bar", "IJsmachine", "Glazenspoeler"})
+        circuit(g7, name, {{K::Contactdoos, 1, "Bar", 1}});
+    reserves(g7, 3);
+    Rcd g8 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[4], std::nullopt);
+    circuit(g8, "Kookfornuis", {{K::Kookfornuis, 1, "Keuken", 1}});
+    g8.kringen.back().phase = Phase::Drie;
+    g8.kringen.back().points.back().power_w = 9000;
+    circuit(g8, "Vaatwasser", {{K::Vaatwasser, 1, "Keuken", 1}});
+    g8.kringen.back().points.back().power_w = 3000;
+    Rcd g9 = b.group("Differentieel 300 mA", 300, RcdType::S, bord[5], std::nullopt);
+    Rcd g10 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[5], g9.id);
+    circuit(g10, "Contactdozen keuken 2", {{K::ContactdoosWaterdicht, 3, "Keuken", 1}}, true);
+    circuit(g10, "Dampkap", {{K::Toestel, 1, "Keuken", 1}}, true);
+    for (const char* name : {"Contactdozen zaal 1", "Contactdozen zaal 2"})
+        circuit(g10, name, {{K::Contactdoos, 2, "Bar", 2}}, true);
+    circuit(g10, "Contactdozen zaal 3", {{K::Contactdoos, 1, "Bar", 2}}, true);
+    circuit(g10, "Podium", {{K::Contactdoos, 1, "Bar", 2}}, true);
+    reserves(g10, 1);
+    Rcd g11 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[5], g9.id);
+    Rcd g12 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[5], g9.id);
+    circuit(g12, "Contactdozen kelderbar", {{K::Contactdoos, 1, "Kelder", 0}}, true);
+    circuit(g12, "Netwerk", {{K::Toestel, 1, "Zolder", 5}}, true);
+    g12.kringen.back().points.back().note = "router en modem";
+    reserves(g12, 4);
+    {
+        Kring& k = g1.kringen[4];
+        k.points.back().note = "verlicht uithangbord";
+    }
+    // One XGB circuit: the cold room's motor.
+    g4.kringen[2].cable.kind = "XGB";
+    for (Rcd* g : {&g1, &g2, &g3, &g4, &g5, &g6, &g7, &g8, &g9, &g10, &g11, &g12})
+        p.rcds.push_back(std::move(*g));
+    // Switches drive the lighting points of their circuit.
+    for (Rcd& g : p.rcds)
+        for (Kring& k : g.kringen) {
+            std::vector<std::uint64_t> lights;
+            std::uint64_t module = 0;
+            for (const Point& pt : k.points) {
+                if (pt.kind == K::Lichtpunt || pt.kind == K::Wandlicht || pt.kind == K::SpotLed)
+                    lights.push_back(pt.id);
+                if (pt.kind == K::Domotica) module = pt.id;
+            }
+            for (Point& pt : k.points) {
+                const bool control = pt.kind == K::Schakelaar || pt.kind == K::Schakelaar2p ||
+                                     pt.kind == K::Wissel || pt.kind == K::Drukknop;
+                if (control && !lights.empty()) pt.drives = lights;
+                if (pt.kind == K::Drukknop && module) pt.domo = module;
+            }
+        }
+
+    Plan& plan = p.plan;
+    plan = Plan{};
+    plan.scale = 100;
+    const char* floor_names[6] = {"Kelder", "Gelijkvloers", "Gelijkvloers (deel 2)", "1ste verdieping",
+                                  "1ste verdieping (deel 2)", "2de verdieping"};
+    const int walls[6] = {10, 24, 16, 18, 12, 14};
+    const int windows[6] = {0, 5, 3, 4, 2, 2};
+    const int doors[6] = {2, 3, 2, 3, 2, 1};
+    const char* texts[6][2] = {{"Kelder", nullptr}, {"Bar", "Keuken"}, {"Bar", "Wc"},
+                               {"Kamer 1", "Badkamer"}, {"Kamer 2", nullptr}, {"Zolder", nullptr}};
+    for (int f = 0; f < 6; ++f) {
+        std::vector<std::pair<std::string, Vec2>> t;
+        for (int i = 0; i < 2; ++i)
+            if (texts[f][i]) t.push_back({texts[f][i], {900.0f + 900.0f * static_cast<float>(i), 900}});
+        plan.floors.push_back(floor_with_walls(plan, floor_names[f], walls[f], windows[f], doors[f], t));
+    }
+    const int board_floor[7] = {1, 0, 0, 5, 1, 1, 2};
+    for (int i = 0; i < 7; ++i) {
+        Mark m;
+        m.id = plan.next_id++;
+        m.kind = MarkKind{MarkKindVariant::Bord, 0};
+        m.pos = {2400.0f, 300.0f + 150.0f * static_cast<float>(i)};
+        m.label = i == 0 ? std::string("Bord 1") : std::string(board_names[i - 1][0]);
+        plan.floors[static_cast<std::size_t>(board_floor[i])].marks.push_back(std::move(m));
+    }
+    for (int i = 0; i < 2; ++i) {
+        Mark m;
+        m.id = plan.next_id++;
+        m.kind = MarkKind{MarkKindVariant::Ander, 147};
+        m.pos = {600.0f + 400.0f * static_cast<float>(i), 1500};
+        plan.floors[3].marks.push_back(std::move(m));
+    }
+
+    const char* risk_rooms[5] = {"Wc", "Kelder", "Keuken", "Badkamer", "Bar"};
+    const std::array<std::uint8_t, 9> risk_codes[5] = {{4, 1, 1, 1, 1, 1, 2, 1, 1}, {4, 4, 1, 1, 1, 1, 1, 1, 1},
+                                                       {4, 4, 1, 1, 1, 1, 1, 1, 1}, {4, 4, 1, 1, 1, 1, 2, 1, 1},
+                                                       {4, 1, 1, 1, 1, 1, 1, 3, 1}};
+    const char* risk_notes[5] = {"BB2: natte huid", "koel AA4", "BB2: kookplaat", "BB2: natte huid",
+                                 "publiek BD3"};
+    for (int i = 0; i < 5; ++i) p.risks.push_back(RoomRisk{risk_rooms[i], risk_codes[i], risk_notes[i]});
+
+    p.evac_others.clear();
+    const EvacKind kinds[] = {EvacKind::Nooduitgang, EvacKind::Vluchtrichting, EvacKind::Branddetector,
+                              EvacKind::Noodverlichting, EvacKind::Sirene, EvacKind::Brandblusser,
+                              EvacKind::Handmelder, EvacKind::Brandcentrale, EvacKind::Verzamelplaats,
+                              EvacKind::Hier};
+    for (int f = 0; f < 6; ++f) {
+        Evac e;
+        e.title = std::string("Evacuatieplan ") + floor_names[f];
+        e.plan_floor = static_cast<std::uint64_t>(f);
+        const int n = 8 + (f * 2) % 10;
+        for (int i = 0; i < n; ++i) {
+            const EvacKind kind = i == n - 1 ? EvacKind::Hier : kinds[static_cast<std::size_t>(i) % 9];
+            e.items.push_back(EvacItem{e.next_id++, kind,
+                                       {300.0f + 220.0f * static_cast<float>(i % 10), 400.0f + 500.0f * static_cast<float>(i / 10)},
+                                       0.0f, ""});
+        }
+        if (f < 5) p.evac_others.push_back(std::move(e));
+        else p.evac = std::move(e);
+    }
+    p.evac_index = 5;
+    p.checks_done.assign(kCheckItemCount, true);
+    return p;
+}
+
 }  // namespace
 }  // namespace vd
 
@@ -334,6 +566,10 @@ int main(int argc, char** argv) {
     std::string error;
     if (!vd::platform::write_file_atomic(dir / "woning.velduran", vd::project_json_text(vd::household()),
                                          &error)) {
+        std::fprintf(stderr, "cannot write: %s\n", error.c_str());
+        return 1;
+    }
+    if (!vd::platform::write_file_atomic(dir / "zaak.velduran", vd::project_json_text(vd::cafe()), &error)) {
         std::fprintf(stderr, "cannot write: %s\n", error.c_str());
         return 1;
     }
