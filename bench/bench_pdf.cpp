@@ -1,5 +1,5 @@
-// PDF export of the example house: every sheet the program builds so far,
-// framed and labelled, without and with pictures. With pictures, each sheet
+// PDF export of the household example's fuse-list sheets, framed, labelled
+// and watermarked, without and with pictures. With pictures, each sheet
 // carries the installer logo (a built-in PNG) and a 2400 x 1600 photo that
 // is decoded, shrunk to 1600 pixels and re-encoded once per document; that
 // is the cost a user waits for when a plan has an underlay.
@@ -23,7 +23,7 @@ namespace {
 
 std::vector<Sheet> house_sheets(bool pictures) {
     set_language("nl");
-    Project project = mark_as_example(build_example_house());
+    Project project = household_example();
     std::vector<Sheet> sheets = fuse_list_sheets(project);
     if (pictures) {
         static const std::string photo = [] {

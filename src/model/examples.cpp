@@ -2,6 +2,8 @@
 
 #include "kringen/kring_calc.h"
 #include "model/defaults.h"
+#include "model/designations.h"
+#include "model/edits.h"
 #include "model/project_file.h"
 #include "model/text_util.h"
 #include "pack/packed_items.h"
@@ -36,12 +38,33 @@ ExampleRead load_example_json(std::string_view text) {
 
 namespace {
 
+// The house built in code carries no control links; they are derived as a
+// user would make them: push buttons to the first home-automation module,
+// then every switch to the lamps of its room in its circuit.
+void derive_control_links(Project& project) {
+    for (const Rcd& g : project.rcds)
+        for (const Kring& k : g.kringen)
+            for (const Point& pt : k.points)
+                if (!pt.drives.empty() || pt.domo) return;
+    for (const PointCodeEntry& entry : point_code_list(project))
+        if (entry.point && entry.point->kind == PointKind::Domotica) {
+            domotica_links(project, entry.point->id);
+            break;
+        }
+    std::vector<std::uint64_t> ids;
+    for (const Rcd& g : project.rcds)
+        for (const Kring& k : g.kringen) ids.push_back(k.id);
+    for (std::uint64_t id : ids) link_kring_switches(project.rcds, id);
+}
+
 Project stored_example(std::string_view item) {
     if (const auto text = unpack_item(item)) {
         ExampleRead read = load_example_json(*text);
         if (read.project) return mark_as_example(std::move(*read.project));
     }
-    return mark_as_example(build_example_house());
+    Project house = build_example_house();
+    derive_control_links(house);
+    return mark_as_example(std::move(house));
 }
 
 }  // namespace
