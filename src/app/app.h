@@ -1,6 +1,7 @@
 // The application object: everything the user interface keeps between
 // frames. It lives on the UI thread for the whole run; the frame function
-// draws from it every frame.
+// draws from it every frame. Core code only: the screens of the UI layer
+// get the parts they need for the duration of a call.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/installer.h"
+#include "app/prefs.h"
+#include "app/selection.h"
+#include "json/value.h"
+#include "model/project.h"
 
 namespace vd {
 
@@ -17,14 +25,76 @@ inline constexpr std::string_view kProgramName = "Velduran";
 // The status line before anything has happened, in the current language.
 std::string_view ready_status();
 
+// The tab in the centre of the window. Diagrams of several wires only for a
+// supply other than 2x230 V, risk and evacuation only for a non-household
+// project, the Listrik view only while a Listrik document is open.
+enum class CentreTab : std::uint8_t {
+    Plan = 0,
+    SingleLine = 1,
+    MultiWire = 2,
+    FuseList = 3,
+    Material = 4,
+    Compliance = 5,
+    Customer = 6,
+    Risk = 7,
+    Evacuation = 8,
+    Listrik = 9,
+};
+
+// Whole copies of the project to go back and forth between. The undo list is
+// oldest first and holds at most `kUndoLimit`; redo has the most recently
+// undone state last.
+struct UndoStack {
+    std::vector<Project> undo_snapshots;
+    std::vector<Project> redo_snapshots;
+};
+
+inline constexpr std::size_t kUndoLimit = 200;
+
 struct App {
+    // ---- Document ---------------------------------------------------------
+    Project project;
+    // The project's file; none for a project never saved or opened.
+    std::optional<std::filesystem::path> file_path;
+    // The project has changes not yet saved.
+    bool changed = false;
+    // Started from a built-in example and not yet saved to a file.
+    bool from_example = false;
+    UndoStack undo;
+    // Undo of the Listrik view: copies of the open document's content tree.
+    std::vector<json::Value> listrik_undo;
+    // An undo snapshot (or an undo or redo) happened in this frame.
+    bool snapshot_this_frame = false;
+    // Input-clock time of the last automatic snapshot, in seconds.
+    double last_implicit_snapshot = -10.0;
+    // The project as it was at the start of the frame, compared at its end.
+    Project frame_copy;
+    // Whole seconds since 1970 of the last change, the local modification
+    // time the account synchronisation compares with the account's copy.
+    std::int64_t local_change_time = 0;
+
+    // ---- Status -----------------------------------------------------------
     // The status line at the bottom of the window; empty until something
     // happened, when the frame shows the ready text (`ready_status`).
     std::string status;
-    // The project's file; none for a project never saved or opened.
-    std::optional<std::filesystem::path> file_path;
+
+    // ---- Selection and tabs -------------------------------------------------
+    Selection selection;
+    CentreTab centre_tab = CentreTab::Plan;
+    std::size_t current_floor = 0;
+    std::optional<std::uint64_t> plan_selection;
+    std::vector<SelectionItem> plan_multi_selection;
+    std::optional<std::uint64_t> selected_evac_item;
+
+    // ---- Settings -----------------------------------------------------------
+    Prefs prefs = default_prefs();
+    std::optional<Installer> installer;
+
+    // ---- Small state ----------------------------------------------------------
     // Number of frames drawn so far.
     std::uint64_t frame_count = 0;
+    std::string command_text;
+    bool show_news = false;
 };
 
 }  // namespace vd

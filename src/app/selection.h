@@ -1,0 +1,41 @@
+// What the user has selected: one element of the installation tree, and the
+// entries of a selection on the situation plan.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+namespace vd {
+
+// Kinds of the installation selection; the numbers are those the rest of the
+// program stores and compares (1 is unused).
+enum class SelectionKind : std::uint64_t {
+    Nothing = 0,
+    MainBoard = 2,  // the main board together with the supply; no id
+    Rcd = 3,
+    Kring = 4,
+    Point = 5,
+    SubBoard = 6,
+};
+
+struct Selection {
+    SelectionKind kind = SelectionKind::Nothing;
+    std::uint64_t id = 0;
+
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+
+// One entry of a plan selection: an installation element, a plan element by
+// kind and id, or a plan element by one reference.
+struct PlanElementRef {
+    std::uint8_t kind = 0;
+    std::uint64_t id = 0;
+    friend bool operator==(const PlanElementRef&, const PlanElementRef&) = default;
+};
+struct PlanRef {
+    std::uint64_t id = 0;
+    friend bool operator==(const PlanRef&, const PlanRef&) = default;
+};
+using SelectionItem = std::variant<Selection, PlanElementRef, PlanRef>;
+
+}  // namespace vd
