@@ -149,3 +149,40 @@ TEST(PageLabels, NumbersAndCaptions) {
 
 }  // namespace
 }  // namespace vd
+
+#include <filesystem>
+
+#include "draw/export_files.h"
+#include "draw/test_pictures.h"
+
+namespace vd {
+namespace {
+
+TEST(ExportFiles, StatusAndRefusals) {
+    set_language("nl");
+    const Project p = new_project();
+    const std::string dir = test_tmp_path("exports");
+    std::filesystem::create_directories(dir);
+    const std::string pdf = dir + "/out.pdf";
+    std::filesystem::remove(pdf);
+    const ExportOutcome empty = write_document_pdf({}, PdfMeta{}, pdf);
+    EXPECT_FALSE(empty.ok);
+    EXPECT_EQ(empty.status, "Kies minstens één blad om te exporteren.");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    const std::vector<Sheet> one(1);
+    EXPECT_EQ(write_document_pdf(one, PdfMeta{}, pdf).status, "PDF gemaakt: " + pdf);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+
+    const ExportOutcome no_sheet = write_sheet_svg(p, std::nullopt, dir + "/blad.svg");
+    EXPECT_EQ(no_sheet.status, "Kies eerst een blad met een tekening.");
+    EXPECT_TRUE(write_sheet_svg(p, Sheet{}, dir + "/blad.svg").ok);
+
+    const ExportOutcome bad = write_fuse_list_csv(p, dir + "/geen/map/zekeringlijst.csv");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_TRUE(bad.status.starts_with("Bewaren mislukt: ")) << bad.status;
+    EXPECT_EQ(write_fuse_list_csv(p, dir + "/zekeringlijst.csv").status,
+              "Zekeringlijst bewaard: " + dir + "/zekeringlijst.csv");
+}
+
+}  // namespace
+}  // namespace vd
