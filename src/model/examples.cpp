@@ -33,6 +33,7 @@ ExampleRead load_example_json(std::string_view text) {
     for (Rcd& g : project.rcds)
         for (Kring& k : g.kringen) kring_fix_mixed(k);
     plan_scale_snap(project);
+    localize_example(project);
     return ExampleRead{std::move(read.project), {}};
 }
 

@@ -41,6 +41,14 @@ struct ExampleRead {
 };
 ExampleRead load_example_json(std::string_view text);
 
+// Replaces an example's own Dutch text by its translation in the current
+// language (first matching key of a fixed list); no change with Dutch
+// current or for a text that matches no key.
+void localize_example_text(std::string& text);
+
+// localize_example_text over the texts of an example that carry its story.
+void localize_example(Project& project);
+
 // A two-storey house on 3N 400 V with a main group, a 30 mA group, a
 // charging station behind its own type B RCD and a sub-board in the storage
 // room: 13 circuits, 28 points, placed automatically on a two-floor plan.

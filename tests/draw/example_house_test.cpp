@@ -118,3 +118,27 @@ TEST(CafeExample, LoadsFromTheBuiltInText) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(ExampleTexts, TranslatedOnlyWhenAnotherLanguageIsActive) {
+    set_language("nl");
+    std::string bord = "Bord 2 bis";
+    localize_example_text(bord);
+    EXPECT_EQ(bord, "Bord 2 bis");
+    ASSERT_TRUE(set_language("fr"));
+    localize_example_text(bord);
+    EXPECT_EQ(bord, "Tableau 2 bis");
+    std::string typed = "Mijn eigen bord";
+    localize_example_text(typed);
+    EXPECT_EQ(typed, "Mijn eigen bord");
+    const Project cafe = cafe_example();
+    EXPECT_EQ(cafe.plan.floors[2].name, "Rez-de-chaussée (partie 2)");
+    EXPECT_EQ(cafe.boards[1].name, "Tableau 2 bis");
+    EXPECT_TRUE(is_unchanged_example(cafe));
+    set_language("nl");
+}
+
+}  // namespace
+}  // namespace vd
