@@ -8,20 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "draw/title_block.h"
+
 namespace vd {
 
-struct Installer {
-    std::string company;
-    std::string name;
-    std::string street;
-    std::string city;
-    std::string phone;
-    std::string email;
-    std::string vat;
-    std::string logo;  // path of the logo image; empty for none
-
-    friend bool operator==(const Installer&, const Installer&) = default;
-};
+// `Installer` itself is the title block's record (draw/title_block.h): the
+// details are read here and copied into each project's installer texts there.
 
 inline constexpr std::string_view kInstallerFileName = "installateur.json";
 
