@@ -177,9 +177,17 @@ void parse_symbol_circles(std::string_view text, std::vector<SymbolCircle>& out)
         } else {
             c.start = a;
             c.end = b >= a ? b : b + 360.0f;
-            while (c.start >= 360.0f) {
-                c.start -= 360.0f;
-                c.end -= 360.0f;
+            // Whole turns off the start, the same amount off the end. A
+            // loop of subtractions would never end for a start such as 1e30,
+            // where taking 360 away no longer changes the float.
+            if (c.start >= 360.0f) {
+                const float turns = std::floor(c.start / 360.0f) * 360.0f;
+                c.start -= turns;
+                c.end -= turns;
+                if (c.start >= 360.0f || c.start < 0.0f) {  // rounding at huge values
+                    c.start = std::fmod(c.start, 360.0f);
+                    if (c.start < 0.0f) c.start += 360.0f;
+                }
             }
         }
         out.push_back(c);

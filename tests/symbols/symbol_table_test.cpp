@@ -85,6 +85,12 @@ TEST(SymbolCircles, FullCirclesAndArcs) {
         EXPECT_FLOAT_EQ(parsed[0].end, c.end) << c.text;
     }
     EXPECT_TRUE(circles("0,0,0,3,1#1,1,5,3#17,0,(L-36),-30,0#").empty());
+
+    // A huge start is reduced at once instead of one turn at a time.
+    const auto huge = circles("0,0,5,1e30,1e30");
+    ASSERT_EQ(huge.size(), 1u);
+    EXPECT_GE(huge[0].start, 0.0f);
+    EXPECT_LT(huge[0].start, 360.0f);
 }
 
 TEST(SymbolTable, HoldsTheRowsThatYieldSomething) {
