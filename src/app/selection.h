@@ -5,21 +5,16 @@
 #include <cstdint>
 #include <variant>
 
+#include "model/lookup.h"
+
 namespace vd {
 
-// Kinds of the installation selection; the numbers are those the rest of the
-// program stores and compares (1 is unused).
-enum class SelectionKind : std::uint64_t {
-    Nothing = 0,
-    MainBoard = 2,  // the main board together with the supply; no id
-    Rcd = 3,
-    Kring = 4,
-    Point = 5,
-    SubBoard = 6,
-};
+// The kind is the model's `SelectionKind` (model/lookup.h): None, MainBoard
+// (the main board together with the supply; no id), Rcd, Kring, Point and
+// SubBoard.
 
 struct Selection {
-    SelectionKind kind = SelectionKind::Nothing;
+    SelectionKind kind = SelectionKind::None;
     std::uint64_t id = 0;
 
     friend bool operator==(const Selection&, const Selection&) = default;
