@@ -16,7 +16,13 @@ grep -q '^Producer: *Velduran 0.3.17$' "$dir/info.txt"
 grep -q '^Page size: *841.89 x 595.28 pts' "$dir/info.txt" || { cat "$dir/info.txt"; exit 1; }
 pdftotext -layout "$dir/out.pdf" "$dir/out.txt"
 grep -q "ZEKERINGLIJST" "$dir/out.txt"
-grep -q "Blad 1 van" "$dir/out.txt"
+# Page 1 is the cover, which has no title block: the labels start at 2.
+grep -q "Blad 2 van" "$dir/out.txt"
+# Every page rendered through poppler, kept beside the PDF to look at.
+if command -v pdftoppm > /dev/null; then
+  rm -f "$dir"/page-*.png
+  pdftoppm -png -r 50 "$dir/out.pdf" "$dir/page"
+fi
 grep -q -- "$expect" "$dir/out.txt" || { echo "missing in PDF text: $expect"; exit 1; }
 
 "$check" export-svg "$project" 1 "$dir/blad.svg"

@@ -22,6 +22,7 @@
 #include "draw/watermark.h"
 #include "lang/language_files.h"
 #include "model/project_file.h"
+#include "plan/pdf_document.h"
 #include "platform/file_io.h"
 #include "safety/arei.h"
 #include "safety/arei_sheet.h"
@@ -48,16 +49,9 @@ std::optional<Project> read_export_project(std::string_view path) {
     return std::move(read.project);
 }
 
-// The document's sheets in order, labelled and watermarked.
-std::vector<Sheet> document_sheets(const Project& project) {
-    std::vector<Sheet> sheets = diagram_sheets(project);
-    for (Sheet& s : fuse_list_sheets(project)) sheets.push_back(std::move(s));
-    for (Sheet& s : arei_sheets_build(project, arei_check(project), project.checks_done)) sheets.push_back(std::move(s));
-    if (!project.info.household) sheets.push_back(risk_sheet_build(project));
-    write_page_labels(sheets);
-    example_watermark(project, sheets);
-    return sheets;
-}
+// The document's sheets in order, labelled and watermarked: the complete
+// document the program's PDF export writes.
+std::vector<Sheet> document_sheets(const Project& project) { return pdf_complete_document(project); }
 
 int write_export(std::string_view path, const std::string& bytes) {
     if (bytes.empty()) {
