@@ -118,7 +118,10 @@ void schema_number_box(Sheet& sheet, float x, float y, std::string_view text) {
 }
 
 KringColumns schema_kring_layout(const SchemaContext& ctx, const Kring& k, float y) {
-    const std::vector<ControlGroup> items = kring_control_groups(ctx.project, k.points, ctx.links);
+    return schema_kring_layout(k, y, kring_control_groups(ctx.project, k.points, ctx.links));
+}
+
+KringColumns schema_kring_layout(const Kring& k, float y, const std::vector<ControlGroup>& items) {
     std::uint64_t slots = 0;
     for (const ControlGroup& g : items) slots += slots_of(g);
     const float e = k.feeds ? 110.0f + 350.0f : 240.0f;
@@ -169,6 +172,11 @@ KringColumns schema_kring_layout(const SchemaContext& ctx, const Kring& k, float
 
 void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& letter, float x, float y,
                        const KringColumns& layout) {
+    schema_draw_kring(ctx, k, letter, x, y, layout, kring_control_groups(ctx.project, k.points, ctx.links));
+}
+
+void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& letter, float x, float y,
+                       const KringColumns& layout, const std::vector<ControlGroup>& items) {
     Sheet& sheet = ctx.sheet();
     const ShapeColour kc = finding_colour(ctx.findings, FindingTarget::Kring, k.id);
     const std::uint32_t n = live_conductors(ctx, k);
@@ -228,7 +236,6 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
     }
 
     // 6. Points.
-    const std::vector<ControlGroup> items = kring_control_groups(ctx.project, k.points, ctx.links);
     const std::vector<Placed> placed = assign_columns(items, layout.rows);
     const float step = layout.step;
     const float top = w_base - static_cast<float>(layout.rows) * step;

@@ -22,10 +22,16 @@ struct KringColumns {
 
 // The columns of circuit `kring` standing on the circuit level y.
 KringColumns schema_kring_layout(const SchemaContext& ctx, const Kring& kring, float y);
+// The same over the circuit's control groups (`kring_control_groups`) when
+// the caller has them already: the diagram is rebuilt every frame, and the
+// groups are its most costly part.
+KringColumns schema_kring_layout(const Kring& kring, float y, const std::vector<ControlGroup>& items);
 
 // Draws the circuit at x on level y with its letter (may be empty).
 void schema_draw_kring(SchemaContext& ctx, const Kring& kring, const std::string& letter, float x, float y,
                        const KringColumns& layout);
+void schema_draw_kring(SchemaContext& ctx, const Kring& kring, const std::string& letter, float x, float y,
+                       const KringColumns& layout, const std::vector<ControlGroup>& items);
 
 // A white box with the text, its right edge at x, centred on y; nothing for
 // an empty text.

@@ -127,8 +127,14 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
         const float bus_y = base - head_height - 40.0f;
         const float level = head ? bus_y : base;
 
-        const float first_width =
-            g.kringen.empty() ? kEmptyWidth : schema_kring_layout(ctx, g.kringen.front(), level).width();
+        // The first circuit's groups and layout serve both the fit test and its drawing.
+        std::vector<ControlGroup> first_items;
+        KringColumns first_layout;
+        if (!g.kringen.empty()) {
+            first_items = kring_control_groups(ctx.project, g.kringen.front().points, ctx.links);
+            first_layout = schema_kring_layout(g.kringen.front(), level, first_items);
+        }
+        const float first_width = g.kringen.empty() ? kEmptyWidth : first_layout.width();
         if (s.x + first_width - 120.0f > kFitLimit) continue_sheet(ctx, s, refs_from(groups, gi));
 
         std::optional<std::string> head_letter;
@@ -152,8 +158,11 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
                 s.x += kEmptyWidth;
             }
         } else {
-            for (const Kring& k : g.kringen) {
-                const KringColumns layout = schema_kring_layout(ctx, k, level);
+            for (std::size_t ki = 0; ki < g.kringen.size(); ++ki) {
+                const Kring& k = g.kringen[ki];
+                std::vector<ControlGroup> items =
+                    ki == 0 ? std::move(first_items) : kring_control_groups(ctx.project, k.points, ctx.links);
+                const KringColumns layout = ki == 0 ? first_layout : schema_kring_layout(k, level, items);
                 if (s.x + layout.width() - 120.0f > kFitLimit) {
                     std::vector<Reference> refs{head ? Reference{g.id} : Reference{}};
                     const std::vector<Reference> later = refs_from(groups, gi + 1);
@@ -162,7 +171,7 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
                 }
                 raise_end(s, head, s.x);
                 const std::string letter = kring_letters_next(k, letters);
-                schema_draw_kring(ctx, k, letter, s.x, level, layout);
+                schema_draw_kring(ctx, k, letter, s.x, level, layout, items);
                 s.x += layout.width();
             }
         }
