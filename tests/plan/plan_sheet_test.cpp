@@ -9,7 +9,9 @@
 #include "lang/language_files.h"
 #include "model/examples.h"
 #include "plan/opening_draw.h"
+#include "plan/plan_labels.h"
 #include "plan/plan_sheet.h"
+#include "symbols/symbol_ids.h"
 
 namespace vd {
 namespace {
@@ -192,6 +194,25 @@ TEST(OpeningDraw, WindowWallGapAndDirection) {
                  0.005f);
     const auto& flight = std::get<ShapePoly>(down.shapes.front());
     EXPECT_NEAR(flight.points[0].y, -50.0f, 1e-3f);  // the start lies above the centre
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(PlanLabels, MarksAndOpenings) {
+    ASSERT_TRUE(set_language("nl"));
+    EXPECT_EQ(mark_kind_label(MarkKindVariant::Teller, 0), "kWh-teller");
+    EXPECT_EQ(mark_kind_label(MarkKindVariant::Bord, 7), "Zekeringkast / bord");
+    EXPECT_EQ(mark_kind_label(MarkKindVariant::Ander, 0), symbol_name(0));
+    EXPECT_EQ(opening_kind_label(OpeningKind::Trap), "Trap");
+    EXPECT_EQ(opening_wall_hint(OpeningKind::Trap), opening_wall_hint(OpeningKind::Poort));
+    EXPECT_NE(opening_wall_hint(OpeningKind::Raam), opening_wall_hint(OpeningKind::Deur));
+    ASSERT_TRUE(set_language("fr"));
+    EXPECT_EQ(opening_kind_label(OpeningKind::Raam), "Fenêtre");
+    ASSERT_TRUE(set_language("nl"));
 }
 
 }  // namespace
