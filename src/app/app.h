@@ -73,6 +73,10 @@ struct App {
     // time the account synchronisation compares with the account's copy.
     std::int64_t local_change_time = 0;
 
+    // The project came from the session autosave and this session goes on
+    // from it; when false, an existing autosave is kept aside at exit.
+    bool autosave_restored = false;
+
     // ---- Status -----------------------------------------------------------
     // The status line at the bottom of the window; empty until something
     // happened, when the frame shows the ready text (`ready_status`).

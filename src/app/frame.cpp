@@ -40,10 +40,6 @@ void draw_status_line(const App& app) {
 
 }  // namespace
 
-std::string_view ready_status() {
-    return tr("app.klaar", "Klaar. Begin een nieuw project, open een bestaand bestand of bekijk het voorbeeld.");
-}
-
 void draw_frame(App& app) {
     ++app.frame_count;
     const ImGuiViewport& viewport = *ImGui::GetMainViewport();

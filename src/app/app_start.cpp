@@ -1,0 +1,57 @@
+#include "app/app_start.h"
+
+#include <system_error>
+
+#include "app/data_dir.h"
+#include "app/installer.h"
+#include "app/prefs.h"
+#include "app/project_io.h"
+#include "lang/language_files.h"
+#include "lang/tr.h"
+#include "model/autosave.h"
+#include "model/defaults.h"
+
+namespace vd {
+
+namespace {
+
+std::optional<std::filesystem::path> in_folder(const StartPaths& paths, std::string_view name) {
+    if (!paths.data_folder) return std::nullopt;
+    return *paths.data_folder / name;
+}
+
+}  // namespace
+
+void app_start(App& app, const StartPaths& paths, const std::optional<std::filesystem::path>& command_line_file) {
+    app.prefs = read_prefs_at(in_folder(paths, "voorkeuren.json"));
+    if (app.prefs.lang) set_language(*app.prefs.lang);
+    app.installer = read_installer_at(paths.data_folder);
+    app.project = new_project();
+    app.status = std::string(ready_status());
+    if (command_line_file) {
+        open_file(app, *command_line_file);
+    } else if (const auto autosave = in_folder(paths, "autosave." + std::string(kProjectExtension))) {
+        AutosaveRestore restored = restore_autosave_from(*autosave);
+        if (restored.project) {
+            app.project = std::move(*restored.project);
+            app.autosave_restored = true;
+            app.status = tr("app.vorige_sessie_hersteld", "Vorige sessie hersteld.");
+        }
+    }
+    app.frame_copy = app.project;
+}
+
+void app_exit(App& app, const StartPaths& paths) {
+    if (app.frame_count == 0) return;
+    if (const auto autosave = in_folder(paths, "autosave." + std::string(kProjectExtension))) {
+        std::error_code ec;
+        if (!app.autosave_restored && std::filesystem::exists(*autosave, ec)) {
+            std::filesystem::rename(*autosave, autosave_aside_path(*autosave), ec);
+        }
+        std::string error;
+        write_autosave(app.project, *autosave, &error);
+    }
+    if (app.prefs.window) save_prefs_at(in_folder(paths, "voorkeuren.json"), app.prefs);
+}
+
+}  // namespace vd
