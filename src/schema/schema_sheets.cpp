@@ -8,7 +8,6 @@
 #include "kringen/letters.h"
 #include "lang/tr.h"
 #include "model/labels.h"
-#include "schema/multiwire.h"
 #include "schema/schema_context.h"
 #include "schema/schema_heads.h"
 #include "schema/schema_kring.h"
@@ -215,12 +214,6 @@ std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t sel
     for (const SubBoard& b : project.boards) lay_out_board(ctx, b.id, letters);
     finish_sheets(ctx);
     return std::move(ctx.sheets);
-}
-
-std::vector<Sheet> diagram_sheets(const Project& project) {
-    std::vector<Sheet> sheets = schema_sheets_build(project, 0, 0, {});
-    for (Sheet& s : multiwire_sheets_build(project, 0, 0, {})) sheets.push_back(std::move(s));
-    return sheets;
 }
 
 }  // namespace vd

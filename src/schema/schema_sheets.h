@@ -22,8 +22,4 @@ namespace vd {
 std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t selection_kind,
                                        std::uint64_t selection_id, std::span<const AreiFinding> findings);
 
-// The diagram sheets of the printed document, in order: the single-line
-// diagram, then the multi-wire diagram, without selection or findings.
-std::vector<Sheet> diagram_sheets(const Project& project);
-
 }  // namespace vd
