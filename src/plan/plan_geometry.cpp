@@ -107,6 +107,8 @@ struct Mapping {
     Vec2 from;  // centre of the old bounds
     int q;      // quarter turns, 0 to 3
     float f;
+    Vec2 to = kDrawingCentre;  // where `from` goes
+    bool turns = true;         // a floor's own move leaves angles as they are
 
     Vec2 operator()(Vec2 p) const {
         const float dx = f * (p.x - from.x);
@@ -118,9 +120,11 @@ struct Mapping {
             case 3: r = {dy, -dx}; break;
             default: break;
         }
-        return {kDrawingCentre.x + r.x, kDrawingCentre.y + r.y};
+        return {to.x + r.x, to.y + r.y};
     }
-    float turn(float angle) const { return normalised(angle + 90.0f * static_cast<float>(q)); }
+    float turn(float angle) const {
+        return turns ? normalised(angle + 90.0f * static_cast<float>(q)) : angle;
+    }
 };
 
 void map_floor(Floor& f, const Mapping& m) {
@@ -229,6 +233,67 @@ void plan_scale_snap(Project& project) {
     if (std::find(kStandardScales.begin(), kStandardScales.end(), a) != kStandardScales.end()) return;
     const auto it = std::lower_bound(kStandardScales.begin(), kStandardScales.end(), a);
     rescale_plan(project, *it);
+}
+
+std::optional<Rect4> floor_bounds(const Project& project, std::size_t floor) {
+    if (floor >= project.plan.floors.size()) return std::nullopt;
+    Bounds b;
+    add_floor(b, project.plan.floors[floor]);
+    for_each_placed(project, [&](const Place& pl) {
+        if (pl.floor == floor) b.add(pl.pos);
+    });
+    return b.result();
+}
+
+void transform_floor(Project& project, std::size_t floor, float factor, Vec2 offset) {
+    if (!std::isfinite(factor) || !std::isfinite(offset.x) || !std::isfinite(offset.y)) return;
+    const std::optional<Rect4> b = floor_bounds(project, floor);
+    if (!b) return;
+    const Vec2 centre{((*b)[0] + (*b)[2]) / 2.0f, ((*b)[1] + (*b)[3]) / 2.0f};
+    const Mapping m{centre, 0, factor, {centre.x + offset.x, centre.y + offset.y}, false};
+    map_floor(project.plan.floors[floor], m);
+    for_each_placed(project, [&](Place& pl) {
+        if (pl.floor == floor) pl.pos = m(pl.pos);
+    });
+}
+
+void rescale_floor(Project& project, std::size_t floor, std::uint32_t new_scale) {
+    if (floor >= project.plan.floors.size()) return;
+    Floor& f = project.plan.floors[floor];
+    const std::uint32_t a = std::max<std::uint32_t>(f.scale.value_or(project.plan.scale), 1);
+    const std::uint32_t n = std::max<std::uint32_t>(new_scale, 1);
+    if (a == n) return;
+    transform_floor(project, floor, static_cast<float>(a) / static_cast<float>(n), {});
+    Floor& same = project.plan.floors[floor];
+    if (n == project.plan.scale) {
+        same.scale.reset();
+    } else {
+        same.scale = n;
+    }
+}
+
+void fit_plan_to_sheet(Project& project) {
+    const std::uint32_t a = std::max<std::uint32_t>(project.plan.scale, 1);
+    std::uint32_t n = a;
+    if (const std::optional<Rect4> b = plan_bounds(project)) {
+        const double w = (*b)[2] - (*b)[0];
+        const double h = (*b)[3] - (*b)[1];
+        // 95 % of the drawing area, so the drawing never touches the frame.
+        for (const std::uint32_t s : kStandardScales) {
+            if (w * a / s <= 2707.5 && h * a / s <= 1634.0) {
+                n = s;
+                break;
+            }
+        }
+    }
+    rescale_plan(project, n);
+}
+
+void centre_floor(Project& project, std::size_t floor) {
+    const std::optional<Rect4> b = floor_bounds(project, floor);
+    if (!b) return;
+    transform_floor(project, floor, 1.0f,
+                    {(2970.0f - (*b)[0] - (*b)[2]) / 2.0f, (1840.0f - (*b)[1] - (*b)[3]) / 2.0f});
 }
 
 }  // namespace vd

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,6 +32,10 @@ Rect4 default_underlay_rect(float bg_aspect);
 // placed point; none when the drawing has no extent in x or in y.
 std::optional<Rect4> plan_bounds(const Project& project);
 
+// The same for one floor and the points placed on it; none for a floor that
+// does not exist.
+std::optional<Rect4> floor_bounds(const Project& project, std::size_t floor);
+
 // Turns the whole drawing by q quarter turns (clockwise on the sheet for
 // q = 1; taken modulo 4) and multiplies its lengths by f, centring it on the
 // drawing area. No effect when the plan has no bounds or the factor is not a
@@ -51,5 +56,20 @@ void rescale_plan(Project& project, std::uint32_t new_scale);
 // larger standard scale, shrinking the drawing to match; an old scale of 0
 // counts as 1. A standard scale is left alone.
 void plan_scale_snap(Project& project);
+
+// Moves and resizes one floor about the centre of its bounds: every point p
+// goes to m + f (p - m) + offset. Angles stay; no effect without bounds.
+void transform_floor(Project& project, std::size_t floor, float factor, Vec2 offset);
+
+// Gives one floor its own scale keeping its real sizes (cleared when it
+// equals the plan's).
+void rescale_floor(Project& project, std::size_t floor, std::uint32_t new_scale);
+
+// The largest drawing a standard scale allows within 95 % of the drawing
+// area, centred; a drawing that fits at no standard scale keeps its scale.
+void fit_plan_to_sheet(Project& project);
+
+// Moves a floor so that its bounds are centred on the drawing area.
+void centre_floor(Project& project, std::size_t floor);
 
 }  // namespace vd
