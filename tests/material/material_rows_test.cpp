@@ -8,6 +8,7 @@
 #include "lang/language_files.h"
 #include "material/material_rows.h"
 #include "material/price_book.h"
+#include "model/examples.h"
 #include "model/labels.h"
 
 namespace vd {
@@ -216,6 +217,27 @@ TEST_F(MaterialRows, FrenchDescriptionsAndRekey) {
     p.prices[french_text] = PricePair{99.0f, 99.0f};
     EXPECT_EQ(material_prices_rekey(p), 0u);
     EXPECT_EQ(p.prices.at(dutch_key), (PricePair{30.0f, 20.0f}));
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// The built-in book is ours to keep complete: every row the examples give,
+// in every category, has a positive price with placing above material.
+TEST(BuiltInBook, PricesEveryRowOfTheExamples) {
+    ASSERT_TRUE(set_language("nl"));
+    for (const Project& p : {household_example(), cafe_example()}) {
+        const std::vector<MaterialRow> rows = material_rows_build(p);
+        ASSERT_FALSE(rows.empty());
+        for (const MaterialRow& r : rows) {
+            const PricePair price = material_book_price(r);
+            EXPECT_GT(price.not_placed, 0.0f) << r.category << ": " << r.price_key;
+            EXPECT_GT(price.placed, price.not_placed) << r.category << ": " << r.price_key;
+        }
+    }
 }
 
 }  // namespace

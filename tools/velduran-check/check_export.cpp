@@ -77,7 +77,7 @@ int export_pdf(Args args) {
         std::cerr << "nothing to export\n";
         return 1;
     }
-    const PdfMeta meta{project->info.name, "", project->info.installer};
+    const PdfMeta meta = pdf_document_meta(*project);
     const int rc = write_export(args[1], pdf_write(sheets, meta));
     if (rc == 0) std::cout << sheets.size() << " sheets\n";
     return rc;
