@@ -99,6 +99,8 @@ struct App {
     std::uint64_t frame_count = 0;
     std::string command_text;
     bool show_news = false;
+    // The help window's page; 255 when it is closed.
+    std::uint8_t help_page = 255;
 };
 
 }  // namespace vd

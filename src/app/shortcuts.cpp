@@ -1,0 +1,51 @@
+#include "app/shortcuts.h"
+
+#include "app/examples_flow.h"
+#include "app/tree_edit.h"
+#include "app/undo.h"
+
+namespace vd {
+
+ShortcutCommands shortcut_commands(const KeyPresses& k) {
+    ShortcutCommands c;
+    c.undo = k.ctrl && k.z && !k.shift;
+    c.redo = k.ctrl && (k.y || (k.shift && k.z));
+    c.save = k.ctrl && k.s;
+    c.open = k.ctrl && k.o;
+    c.new_project = k.ctrl && k.n;
+    c.duplicate = k.ctrl && k.d;
+    c.pdf = k.ctrl && k.p;
+    c.del = k.del;
+    c.grid = k.f7;
+    c.ortho = k.f8;
+    c.snap = k.f9;
+    c.help = k.f1;
+    return c;
+}
+
+ShortcutFollowUp run_shortcuts(App& app, const ShortcutCommands& c, bool text_focus) {
+    ShortcutFollowUp follow;
+    // Undo while typing acts on the project, not on the field's text: the
+    // field loses the focus first so it does not write its old text back.
+    follow.drop_text_focus = (c.undo || c.redo) && text_focus;
+    if (c.undo) undo(app);
+    if (c.redo) redo(app);
+    if (!text_focus && c.del) {
+        // The plan's and the evacuation plan's own selections are deleted by
+        // their screens; the Listrik view has no delete of its own here.
+        const bool plan_part_selected =
+            app.centre_tab == CentreTab::Plan && (app.plan_selection || !app.plan_multi_selection.empty());
+        if (app.centre_tab != CentreTab::Listrik && app.centre_tab != CentreTab::Evacuation && !plan_part_selected) {
+            delete_selection(app);
+        }
+    }
+    if (!text_focus && c.duplicate) duplicate_selection(app);
+    follow.save = c.save;
+    follow.open = c.open;
+    if (c.new_project) start_project(app, false);
+    follow.pdf = c.pdf;
+    if (c.help) app.help_page = app.help_page == kHelpClosed ? 0 : kHelpClosed;
+    return follow;
+}
+
+}  // namespace vd
