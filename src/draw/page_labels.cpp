@@ -4,7 +4,7 @@
 #include <string>
 
 #include "draw/title_block.h"
-#include "draw/utf8_read.h"
+#include "utf8/utf8.h"
 #include "lang/tr.h"
 #include "model/text_util.h"
 

@@ -9,7 +9,7 @@
 #include "draw/images.h"
 #include "draw/logo_svg.h"
 #include "draw/picture.h"
-#include "draw/utf8_read.h"
+#include "utf8/utf8.h"
 #include "model/text_util.h"
 
 namespace vd {

@@ -6,7 +6,7 @@
 
 #include "draw/images.h"
 #include "draw/logo_svg.h"
-#include "draw/utf8_read.h"
+#include "utf8/utf8.h"
 #include "utf8/utf8.h"
 
 namespace vd {

@@ -1,6 +1,6 @@
 #include "draw/text_wrap.h"
 
-#include "draw/utf8_read.h"
+#include "utf8/utf8.h"
 
 namespace vd {
 

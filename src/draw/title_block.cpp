@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "draw/images.h"
-#include "draw/utf8_read.h"
+#include "utf8/utf8.h"
 #include "lang/tr.h"
 #include "model/text_util.h"
 

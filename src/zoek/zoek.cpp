@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "utf8/utf8.h"
+
 namespace vd {
 
 namespace {
@@ -97,57 +99,6 @@ private:
 // ---------------------------------------------------------------------------
 // Non-ASCII
 // ---------------------------------------------------------------------------
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes the code point at `i` and moves past it. A byte that does not start
-// a well-formed sequence (overlong forms, surrogates and values above
-// U+10FFFF included) gives U+FFFD and is skipped on its own.
-char32_t next_code_point(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    // Sequence length, the payload bits of the lead byte, and the smallest
-    // code point that needs this length (anything below is an overlong form).
-    struct Lead {
-        std::size_t len;
-        char32_t bits;
-        char32_t min;
-    };
-    Lead lead{};
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        lead = {2, b0 & 0x1Fu, 0x80};
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        lead = {3, b0 & 0x0Fu, 0x800};
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        lead = {4, b0 & 0x07u, 0x10000};
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    const std::size_t len = lead.len;
-    char32_t cp = lead.bits;
-    if (s.size() - i < len) {
-        ++i;
-        return kReplacement;
-    }
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0u) != 0x80u) {
-            ++i;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (b & 0x3Fu);
-    }
-    if (cp < lead.min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return kReplacement;
-    }
-    i += len;
-    return cp;
-}
 
 // The accent folding of a lower-case character; empty when it has none.
 std::string_view folded(char32_t cp) {
@@ -313,7 +264,7 @@ std::string search_normalize(std::string_view text) {
             ++i;
             continue;
         }
-        put_non_ascii(joiner, next_code_point(text, i));
+        put_non_ascii(joiner, static_cast<char32_t>(next_code_point(text, i)));
     }
     return out;
 }
