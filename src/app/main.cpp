@@ -1,17 +1,25 @@
-// The program: reads the command line, opens the window and draws the App
-// into it every frame until the window closes.
+// The program: reads the command line and the URL-scheme requests,
+// registers the scheme, opens the window at its remembered size and runs
+// the App in it every frame until the window closes.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/app.h"
-#include "app/frame.h"
+#include "app/app_start.h"
+#include "app/command_line.h"
+#include "app/data_dir.h"
+#include "app/frame_update.h"
+#include "app/prefs.h"
+#include "app/url_scheme.h"
 #include "app/window.h"
 #include "app/window_options.h"
 #include "lang/lookup.h"
 #include "ui_parts/browser.h"
 #include "ui_parts/help_links.h"
+#include "vfs/gtk_file_dialog.h"
 #include "widgets/buttons.h"
 #include "widgets/text_hooks.h"
 #include "widgets/theme.h"
@@ -23,26 +31,46 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velduran: %s\n", parsed.error.c_str());
         return 2;
     }
+    const vd::StartRequests requests = vd::parse_command_line(args);
+    vd::apply_start_requests(requests);
 
-    vd::App app;
+    // An unattended run (a fixed number of frames, as the smoke test does)
+    // leaves the user's own files alone: no data folder, no registration.
+    const bool unattended = parsed.options.frames.has_value();
+    const vd::StartPaths paths{unattended ? std::nullopt : vd::data_dir()};
+    if (!unattended) vd::register_url_scheme();
+
     vd::WindowSettings settings;
     settings.title = std::string(vd::kProgramName);
+    const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / "voorkeuren.json")
+                                                                : std::nullopt);
+    if (prefs.window && vd::window_rect_plausible(*prefs.window)) {
+        settings.width = static_cast<int>((*prefs.window)[2]);
+        settings.height = static_cast<int>((*prefs.window)[3]);
+    }
+
+    vd::App app;
+    vd::GtkFileDialog dialog;
+    std::optional<std::filesystem::path> file;
+    if (requests.file) file = std::filesystem::path(*requests.file);
 
     vd::WindowHooks hooks;
-    hooks.start = [] {
+    hooks.start = [&app, &paths, &file] {
         if (!vd::kit::install_fonts_and_theme()) {
             std::fprintf(stderr, "velduran: cannot build the fonts; using ImGui's own font\n");
         }
         vd::kit::set_translator(&vd::kit_translate);
         vd::kit::set_help_link_provider(&vd::help_link_hook);
+        vd::app_start(app, paths, file);
     };
-    hooks.frame = [&app] {
-        vd::draw_frame(app);
+    hooks.frame = [&app, &dialog] {
+        vd::update_app(app, dialog);
         // Help links clicked in this frame open in the desktop's browser.
         for (const std::string& url : vd::kit::take_requested_urls()) {
             const std::string error = vd::open_in_browser(url);
             if (!error.empty()) std::fprintf(stderr, "velduran: %s\n", error.c_str());
         }
     };
+    hooks.exit = [&app, &paths] { vd::app_exit(app, paths); };
     return vd::run_window(settings, parsed.options, hooks);
 }
