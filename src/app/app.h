@@ -89,6 +89,9 @@ struct App {
     std::optional<std::uint64_t> plan_selection;
     std::vector<SelectionItem> plan_multi_selection;
     std::optional<std::uint64_t> selected_evac_item;
+    // The circuits ticked for editing together; the multi-circuit editor is
+    // open while this is present.
+    std::optional<std::vector<std::uint64_t>> ticked_ids;
 
     // ---- Settings -----------------------------------------------------------
     Prefs prefs = default_prefs();
