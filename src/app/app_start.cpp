@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/data_dir.h"
+#include "app/examples_flow.h"
 #include "app/installer.h"
 #include "app/prefs.h"
 #include "app/project_io.h"
@@ -52,6 +53,12 @@ void app_exit(App& app, const StartPaths& paths) {
         write_autosave(app.project, *autosave, &error);
     }
     if (app.prefs.window) save_prefs_at(in_folder(paths, "voorkeuren.json"), app.prefs);
+}
+
+void take_handed_over_requests(App& app, const StartRequests& requests) {
+    if (requests.file) open_file(app, *requests.file);
+    if (requests.example && open_requested_example(app, *requests.example)) session_replaced(app);
+    if (requests.cloud_project_given) set_pending_cloud_project(requests.cloud_project);
 }
 
 }  // namespace vd

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/command_line.h"
 
 namespace vd {
 
@@ -33,5 +34,10 @@ void app_exit(App& app, const StartPaths& paths);
 // Marks the session as not continuing the autosave (an example opened from
 // the web replaces whatever was restored).
 inline void session_replaced(App& app) { app.autosave_restored = false; }
+
+// What a second start of the program handed over: its file is opened, its
+// example loaded (the session then no longer continues the autosave), its
+// account project waits in the pending slot.
+void take_handed_over_requests(App& app, const StartRequests& requests);
 
 }  // namespace vd

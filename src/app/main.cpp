@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/data_dir.h"
 #include "app/frame_update.h"
+#include "app/instance_lock.h"
 #include "app/prefs.h"
 #include "app/url_scheme.h"
 #include "app/window.h"
@@ -40,6 +41,19 @@ int main(int argc, char** argv) {
     const vd::StartPaths paths{unattended ? std::nullopt : vd::data_dir()};
     if (!unattended) vd::register_url_scheme();
 
+    // A second start hands its requests to the running program instead of
+    // racing it for the autosave.
+    std::optional<vd::InstanceLock> lock;
+    if (paths.data_folder) {
+        lock = vd::InstanceLock::acquire(*paths.data_folder);
+        if (!lock) {
+            std::vector<std::string> handed(args.begin(), args.end());
+            if (vd::hand_over(*paths.data_folder, handed)) return 0;
+            std::fprintf(stderr, "velduran: the program already runs and could not be handed the request\n");
+            return 1;
+        }
+    }
+
     vd::WindowSettings settings;
     settings.title = std::string(vd::kProgramName);
     const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / "voorkeuren.json")
@@ -63,7 +77,14 @@ int main(int argc, char** argv) {
         vd::kit::set_help_link_provider(&vd::help_link_hook);
         vd::app_start(app, paths, file);
     };
-    hooks.frame = [&app, &dialog] {
+    hooks.frame = [&app, &dialog, &paths] {
+        // About twice a second, take what later starts handed over.
+        if (paths.data_folder && app.frame_count % 30 == 1) {
+            for (const std::vector<std::string>& handed : vd::take_handovers(*paths.data_folder)) {
+                const std::vector<std::string_view> views(handed.begin(), handed.end());
+                vd::take_handed_over_requests(app, vd::parse_command_line(views));
+            }
+        }
         vd::update_app(app, dialog);
         // Help links clicked in this frame open in the desktop's browser.
         for (const std::string& url : vd::kit::take_requested_urls()) {

@@ -85,6 +85,21 @@ TEST(AppStart, ExitBeforeTheFirstFrameWritesNothing) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "voorkeuren.json"));
 }
 
+TEST(AppStart, HandedOverExampleEndsTheRestoredSession) {
+    testing::TempFolder folder;
+    ASSERT_TRUE(write_autosave(named("Vorige"), folder.path() / "autosave.velduran"));
+    App app;
+    app_start(app, StartPaths{folder.path()}, std::nullopt);
+    ASSERT_TRUE(app.autosave_restored);
+    const std::vector<std::string_view> args = {"velduran://open?example=woning"};
+    take_handed_over_requests(app, parse_command_line(args));
+    EXPECT_FALSE(app.autosave_restored);
+    EXPECT_EQ(app.status, "Voorbeeldwoning geladen");
+    app.frame_count = 1;
+    app_exit(app, StartPaths{folder.path()});
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "autosave-niet-hersteld.velduran"));
+}
+
 TEST(UrlScheme, DesktopEntryIsWrittenOnlyWhenMissingOrDifferent) {
     testing::TempFolder folder;
     const auto apps = folder.path() / "applications";
