@@ -1,0 +1,43 @@
+#include "app/status_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "model/defaults.h"
+#include "model/examples.h"
+
+namespace vd {
+namespace {
+
+TEST(StatusSummary, BadgesFromCounts) {
+    struct Case {
+        std::size_t faults, doubts, circuits;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {1, 0, 3, {"1 fout"}},
+        {2, 5, 3, {"2 fouten", "5 na te kijken"}},
+        {0, 1, 3, {"1 na te kijken"}},
+        {0, 0, 3, {"AREI in orde"}},
+        {4, 4, 0, {"Nog niets te controleren"}},  // nothing to check without circuits
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> texts;
+        for (const StatusBadge& b : compliance_badges(c.faults, c.doubts, c.circuits)) texts.push_back(b.text);
+        EXPECT_EQ(texts, c.texts) << c.faults << " " << c.doubts << " " << c.circuits;
+    }
+    EXPECT_EQ(compliance_badges(1, 0, 1).front().tone, BadgeTone::Danger);
+    EXPECT_EQ(compliance_badges(0, 0, 0).front().tone, BadgeTone::Neutral);
+}
+
+TEST(StatusSummary, ProjectsAndDescription) {
+    EXPECT_EQ(compliance_badges(new_project()).front().text, "Nog niets te controleren");
+    EXPECT_FALSE(compliance_badges(household_example()).empty());
+    Project p = new_project();
+    p.info.build_year = 1975;
+    p.info.household = false;
+    const std::string text = project_description(p);
+    EXPECT_NE(text.find("  ·  bouwjaar 1975  ·  niet-huishoudelijk"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace vd
