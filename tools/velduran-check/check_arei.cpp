@@ -31,21 +31,12 @@ int arei(Args args) {
         std::cout << "language not available: " << lang << "\n";
         return 1;
     }
-    const std::optional<std::string> text = platform::read_file(std::string(args[0]));
-    if (!text) {
-        std::cerr << "cannot read " << args[0] << "\n";
-        return 1;
-    }
-    ProjectRead read = project_from_json(*text);
-    if (!read) {
-        std::cerr << read.error << "\n";
-        return 1;
-    }
     // The check runs on the project as the program would hold it once opened.
-    take_over_read_project(*read.project);
+    const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsOpened);
+    if (!project) return 1;
 
     std::string line;
-    for (const AreiFinding& f : arei_check(*read.project)) {
+    for (const AreiFinding& f : arei_check(*project)) {
         line.clear();
         json::Writer w(line, json::Writer::Layout::Compact);
         w.begin_object();

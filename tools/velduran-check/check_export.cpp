@@ -33,22 +33,6 @@ namespace vd::check {
 
 namespace {
 
-std::optional<Project> read_export_project(std::string_view path) {
-    set_language("nl");
-    const std::optional<std::string> text = platform::read_file(std::string(path));
-    if (!text) {
-        std::cerr << "cannot read " << path << "\n";
-        return std::nullopt;
-    }
-    ProjectRead read = project_from_json(*text);
-    if (!read) {
-        std::cerr << read.error << "\n";
-        return std::nullopt;
-    }
-    take_over_read_project(*read.project);
-    return std::move(read.project);
-}
-
 // The document's sheets in order, labelled and watermarked: the complete
 // document the program's PDF export writes.
 std::vector<Sheet> document_sheets(const Project& project) { return pdf_complete_document(project); }
@@ -70,7 +54,7 @@ int write_export(std::string_view path, const std::string& bytes) {
 
 int export_pdf(Args args) {
     if (args.size() != 2) return usage();
-    const std::optional<Project> project = read_export_project(args[0]);
+    const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsOpened);
     if (!project) return 1;
     const std::vector<Sheet> sheets = document_sheets(*project);
     if (sheets.empty()) {
@@ -91,7 +75,7 @@ int export_svg(Args args) {
         std::cerr << "sheet number expected: " << args[1] << "\n";
         return 2;
     }
-    const std::optional<Project> project = read_export_project(args[0]);
+    const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsOpened);
     if (!project) return 1;
     std::vector<Sheet> sheets = document_sheets(*project);
     if (number > sheets.size()) {
@@ -103,7 +87,7 @@ int export_svg(Args args) {
 
 int export_csv(Args args) {
     if (args.size() != 2) return usage();
-    const std::optional<Project> project = read_export_project(args[0]);
+    const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsOpened);
     if (!project) return 1;
     return write_export(args[1], fuse_list_csv(*project));
 }

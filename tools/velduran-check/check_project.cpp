@@ -26,22 +26,6 @@ namespace vd::check {
 
 namespace {
 
-// The project of a file, or its message on stderr.
-std::optional<Project> read_project(std::string_view path) {
-    set_language("nl");
-    const std::optional<std::string> text = platform::read_file(std::string(path));
-    if (!text) {
-        std::cerr << "cannot read " << path << "\n";
-        return std::nullopt;
-    }
-    ProjectRead read = project_from_json(*text);
-    if (!read) {
-        std::cerr << read.error << "\n";
-        return std::nullopt;
-    }
-    return std::move(read.project);
-}
-
 int write_out(std::string_view path, const std::string& bytes) {
     std::string error;
     if (!platform::write_file_atomic(std::string(path), bytes, &error)) {
@@ -55,21 +39,21 @@ int write_out(std::string_view path, const std::string& bytes) {
 
 int roundtrip(Args args) {
     if (args.size() != 2) return usage();
-    const std::optional<Project> project = read_project(args[0]);
+    const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsRead);
     if (!project) return 1;
     return write_out(args[1], project_json_text(*project));
 }
 
 int autosave(Args args) {
     if (args.size() != 2) return usage();
-    const std::optional<Project> project = read_project(args[0]);
+    const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsRead);
     if (!project) return 1;
     return write_out(args[1], project_autosave_text(*project));
 }
 
 int calc(Args args) {
     if (args.size() != 1) return usage();
-    const std::optional<Project> project = read_project(args[0]);
+    const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsRead);
     if (!project) return 1;
     std::string line;
     for (const LetterRow& row : letter_rows(project->rcds)) {

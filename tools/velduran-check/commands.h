@@ -3,14 +3,26 @@
 // name and returns the exit code: 0 success, 1 input refused, 2 wrong usage.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "model/project.h"
 
 namespace vd::check {
 
 using Args = std::span<const std::string_view>;
 
 int usage();
+
+// How a command uses the project it reads: exactly as the file holds it
+// (for the reader and writer alone), or as the program holds it once
+// opened (non-finite numbers cleared, identifiers raised above those in use).
+enum class ProjectUse { AsRead, AsOpened };
+
+// project_input.cpp: the project of a file, or none with the reader's
+// message (or "cannot read <path>") on stderr.
+std::optional<Project> read_project_file(std::string_view path, ProjectUse use);
 
 // check_json.cpp
 int json(Args args);

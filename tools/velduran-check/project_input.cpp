@@ -1,0 +1,26 @@
+// Reading the project file a command works on.
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+#include "model/project_file.h"
+#include "platform/file_io.h"
+
+namespace vd::check {
+
+std::optional<Project> read_project_file(std::string_view path, ProjectUse use) {
+    const std::optional<std::string> text = platform::read_file(std::string(path));
+    if (!text) {
+        std::cerr << "cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    ProjectRead read = project_from_json(*text);
+    if (!read) {
+        std::cerr << read.error << "\n";
+        return std::nullopt;
+    }
+    if (use == ProjectUse::AsOpened) take_over_read_project(*read.project);
+    return std::move(read.project);
+}
+
+}  // namespace vd::check
