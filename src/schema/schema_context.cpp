@@ -18,6 +18,22 @@ void SchemaContext::region(std::uint64_t kind, std::uint64_t id, Rect4 rect, boo
     if (highlight) highlights.back().push_back(rect);
 }
 
+void SchemaContext::put_highlights_under(std::size_t i) {
+    std::vector<Shape> under;
+    under.reserve(highlights[i].size());
+    for (const Rect4& r : highlights[i]) {
+        ShapePoly poly;
+        poly.closed = true;
+        poly.width = 0.0f;
+        poly.fill = ShapeColour::IceBlue;
+        poly.stroke = ShapeColour::IceBlue;
+        poly.points = {{r[0], r[1]}, {r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}};
+        under.emplace_back(std::move(poly));
+    }
+    Sheet& sheet = sheets[i];
+    sheet.shapes.insert(sheet.shapes.begin(), under.begin(), under.end());
+}
+
 ShapeColour finding_colour(std::span<const AreiFinding> findings, FindingTarget target, std::uint64_t id) {
     const bool kind_only = target == FindingTarget::Supply || target == FindingTarget::Installation;
     ShapeColour colour = ShapeColour::Ink;

@@ -43,6 +43,8 @@ struct SchemaContext {
     }
     // A clickable region; with `highlight` also a highlight rectangle.
     void region(std::uint64_t kind, std::uint64_t id, Rect4 rect, bool highlight);
+    // Puts sheet i's highlight rectangles underneath everything drawn on it.
+    void put_highlights_under(std::size_t i);
 };
 
 // Red for a not-conform finding on the target, else orange for one to check,

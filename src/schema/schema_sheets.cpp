@@ -187,17 +187,7 @@ void finish_sheets(SchemaContext& ctx) {
     const std::size_t n = ctx.sheets.size();
     for (std::size_t i = 0; i < n; ++i) {
         Sheet& sheet = ctx.sheets[i];
-        std::vector<Shape> under;
-        for (const Rect4& r : ctx.highlights[i]) {
-            ShapePoly poly;
-            poly.closed = true;
-            poly.width = 0.0f;
-            poly.fill = ShapeColour::IceBlue;
-            poly.stroke = ShapeColour::IceBlue;
-            poly.points = {{r[0], r[1]}, {r[2], r[1]}, {r[2], r[3]}, {r[0], r[3]}};
-            under.emplace_back(std::move(poly));
-        }
-        sheet.shapes.insert(sheet.shapes.begin(), under.begin(), under.end());
+        ctx.put_highlights_under(i);
         const std::string label = n == 1 ? std::string(tr("schema.blad_1_2", "Blad 1"))
                                          : tr_values("schema.blad_1", "Blad 1.{} van {}", i + 1, n);
         sheet_title_block(sheet, ctx.project, tr("schema.eendraadschema", "EENDRAADSCHEMA"), label);
