@@ -25,6 +25,10 @@ inline constexpr std::string_view kProgramName = "Velduran";
 // The status line before anything has happened, in the current language.
 std::string_view ready_status();
 
+struct App;
+// "* " when changed, the file name (else the customer name), " - Velduran".
+std::string window_title(const App& app);
+
 // The tab in the centre of the window. Diagrams of several wires only for a
 // supply other than 2x230 V, risk and evacuation only for a non-household
 // project, the Listrik view only while a Listrik document is open.
@@ -100,6 +104,8 @@ struct App {
     // ---- Small state ----------------------------------------------------------
     // Number of frames drawn so far.
     std::uint64_t frame_count = 0;
+    // The window title last sent to the window.
+    std::string last_title;
     std::string command_text;
     bool show_news = false;
     // The help window's page; 255 when it is closed.

@@ -1,6 +1,9 @@
 // The program: reads the command line and the URL-scheme requests,
 // registers the scheme, opens the window at its remembered size and runs
 // the App in it every frame until the window closes.
+#include <GLFW/glfw3.h>
+
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -86,6 +89,24 @@ int main(int argc, char** argv) {
             }
         }
         vd::update_app(app, dialog);
+        if (GLFWwindow* window = glfwGetCurrentContext()) {
+            const std::string title = vd::window_title(app);
+            if (title != app.last_title) {
+                glfwSetWindowTitle(window, title.c_str());
+                app.last_title = title;
+            }
+            // The geometry the next start reopens at, kept in memory until
+            // the preferences are written.
+            if (glfwGetWindowAttrib(window, GLFW_MAXIMIZED) == 0) {
+                int x = 0, y = 0, w = 0, h = 0;
+                glfwGetWindowPos(window, &x, &y);
+                glfwGetWindowSize(window, &w, &h);
+                if (w > 0 && h > 0) {
+                    app.prefs.window = std::array<float, 4>{static_cast<float>(x), static_cast<float>(y),
+                                                            static_cast<float>(w), static_cast<float>(h)};
+                }
+            }
+        }
         // Help links clicked in this frame open in the desktop's browser.
         for (const std::string& url : vd::kit::take_requested_urls()) {
             const std::string error = vd::open_in_browser(url);

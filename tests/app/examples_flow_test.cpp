@@ -69,3 +69,18 @@ TEST(ExamplesFlow, RequestedExamples) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(WindowTitle, ChangedMarkAndName) {
+    App app;
+    app.project.info.name = "Klant";
+    EXPECT_EQ(window_title(app), "Klant - Velduran");
+    app.changed = true;
+    app.file_path = "/tmp/huis.velduran";
+    EXPECT_EQ(window_title(app), "* huis.velduran - Velduran");
+}
+
+}  // namespace
+}  // namespace vd
