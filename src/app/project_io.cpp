@@ -1,5 +1,7 @@
 #include "app/project_io.h"
 
+#include <unicode/uchar.h>
+
 #include <random>
 #include <system_error>
 
@@ -18,20 +20,15 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// Letters and digits of any script. Without the Unicode tables at hand this
-// takes every code point above Latin-1's symbols as a letter except the
-// punctuation, symbol and private blocks, which is what matters for a file
-// name: no separator, quote or control character gets through.
+// Letters and digits of any script (alphabetic or numeric in Unicode's
+// tables), which is what a file name may keep: no separator, quote or
+// control character gets through.
 bool is_letter_or_digit(std::uint32_t cp) {
     if (cp < 0x80) return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
-    if (cp < 0xC0 || cp == 0xD7 || cp == 0xF7) return false;
-    if (cp >= 0x2000 && cp <= 0x2BFF) return false;  // punctuation, symbols, arrows, boxes
-    if (cp >= 0x3000 && cp <= 0x303F) return false;  // CJK punctuation
-    if (cp >= 0xD800 && cp <= 0xF8FF) return false;  // surrogates, private use
-    if (cp >= 0xFE00 && cp <= 0xFE6F) return false;  // variation selectors, small forms
-    if (cp >= 0xFF00 && cp <= 0xFF0F) return false;  // full-width punctuation
-    if (cp >= 0xFFF0) return false;
-    return true;
+    const auto c = static_cast<UChar32>(cp);
+    if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
+    const auto type = static_cast<UCharCategory>(u_charType(c));
+    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

@@ -53,6 +53,8 @@ TEST(ProjectIo, FileStemIsSafe) {
         {"a\\b:c*d?\"e<f>|", "a_b_c_d__e_f__"},
         {"  Naam  ", "Naam"},
         {"x\xff", "x_"},
+        {"Ωhm€→ 日本 ²", "Ωhm__ 日本 ²"},
+        {"a\u00a0b\u200bc", "a_b_c"},
     };
     for (const Case& c : cases) EXPECT_EQ(project_file_stem(c.name), c.stem) << c.name;
 }
