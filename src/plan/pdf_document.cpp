@@ -9,6 +9,7 @@
 #include "safety/arei.h"
 #include "safety/arei_sheet.h"
 #include "safety/cover_sheet.h"
+#include "safety/evac_sheet.h"
 #include "safety/risk_sheet.h"
 #include "schema/multiwire.h"
 #include "schema/schema_sheets.h"
@@ -80,7 +81,8 @@ std::vector<Sheet> part_sheets(const Project& project, const PdfPart& part, std:
     case 5: return material_sheets_build(project);
     case 6: return arei_sheets_build(project, findings, project.checks_done);
     case 7: return {risk_sheet_build(project)};
-    default: return {};  // the cover is made last; evacuation sheets do not exist yet
+    case 8: return evac_document_sheets(project);
+    default: return {};  // the cover is made last
     }
 }
 
