@@ -6,12 +6,16 @@
 // place and the stored text regenerated; a test regenerates it and compares
 // it with the file kept beside this program. Texts are Dutch; the date is
 // fixed (loading sets today's date).
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kringen/phases.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
@@ -22,8 +26,6 @@ namespace {
 struct Builder {
     Project p;
     std::uint64_t& id = p.next_id;
-    // Where the next point goes: a row-by-row grid per floor.
-    std::vector<int> placed_on_floor = std::vector<int>(5, 0);
 
     Point point(PointKind kind, std::string room, std::uint64_t floor, float power = 0) {
         Point pt;
@@ -33,10 +35,7 @@ struct Builder {
         pt.power_w = power;
         pt.earthed = true;
         pt.child_safe = true;
-        const int n = placed_on_floor[floor]++;
-        pt.place = Place{floor, {260.0f + 110.0f * static_cast<float>(n % 22),
-                                 260.0f + 120.0f * static_cast<float>(n / 22)},
-                         0.0f, 1.0f};
+        pt.place = Place{floor, {}, 0.0f, 1.0f};  // the position follows from the room
         return pt;
     }
 
@@ -70,41 +69,169 @@ struct Builder {
     }
 };
 
-// A floor outline of `walls` segments around a rectangle with inner walls.
-Floor floor_with_walls(Plan& plan, std::string name, int walls, int windows, int doors,
-                       std::vector<std::pair<std::string, Vec2>> texts) {
+// One room of a floor: its rectangle and whether its name stands on the
+// plan as a text. The plan carries no room outlines; the rectangles give
+// the walls and where the points of the room are placed.
+struct RoomBox {
+    const char* name;
+    float x0, y0, x1, y1;
+    bool text;
+};
+
+// A floor built from its rooms: the outline, one wall per inner room edge,
+// walls split where a window or door would break them until the floor has
+// `walls` segments; windows spread along the outline, doors in the middle
+// of the inner walls (then in the outline). The generator stops when the
+// rooms need more walls than asked for.
+Floor floor_from_rooms(Plan& plan, std::string name, const std::vector<RoomBox>& rooms, int walls,
+                       int windows, int doors) {
     Floor f;
     f.name = std::move(name);
-    const float x0 = 200, y0 = 150, x1 = 2700, y1 = 1750;
-    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    for (int i = 0; i < 4 && i < walls; ++i)
-        f.walls.push_back(Wall{plan.next_id++, corners[i], corners[(i + 1) % 4]});
-    for (int i = 4; i < walls; ++i) {
-        const float t = static_cast<float>(i - 3) / static_cast<float>(walls - 3);
-        if (i % 2 == 0)
-            f.walls.push_back(Wall{plan.next_id++, {x0 + (x1 - x0) * t, y0}, {x0 + (x1 - x0) * t, y0 + 600}});
-        else
-            f.walls.push_back(Wall{plan.next_id++, {x0, y0 + (y1 - y0) * t}, {x0 + 700, y0 + (y1 - y0) * t}});
+    float x0 = rooms[0].x0, y0 = rooms[0].y0, x1 = rooms[0].x1, y1 = rooms[0].y1;
+    for (const RoomBox& r : rooms) {
+        x0 = std::min(x0, r.x0);
+        y0 = std::min(y0, r.y0);
+        x1 = std::max(x1, r.x1);
+        y1 = std::max(y1, r.y1);
     }
-    for (int i = 0; i < windows + doors; ++i) {
+    std::vector<std::pair<Vec2, Vec2>> outer = {
+        {{x0, y0}, {x1, y0}}, {{x1, y0}, {x1, y1}}, {{x1, y1}, {x0, y1}}, {{x0, y1}, {x0, y0}}};
+    std::vector<std::pair<Vec2, Vec2>> inner;
+    const auto on_outline = [&](Vec2 a, Vec2 b) {
+        return (a.x == b.x && (a.x == x0 || a.x == x1)) || (a.y == b.y && (a.y == y0 || a.y == y1));
+    };
+    for (const RoomBox& r : rooms) {
+        const std::pair<Vec2, Vec2> edges[4] = {{{r.x0, r.y0}, {r.x1, r.y0}}, {{r.x1, r.y0}, {r.x1, r.y1}},
+                                                {{r.x0, r.y1}, {r.x1, r.y1}}, {{r.x0, r.y0}, {r.x0, r.y1}}};
+        for (const auto& [ea, eb] : edges) {
+            if (on_outline(ea, eb)) continue;
+            bool seen = false;
+            for (const auto& [ia, ib] : inner)
+                seen = seen || (ia == ea && ib == eb) || (ia == eb && ib == ea);
+            if (!seen) inner.push_back({ea, eb});
+        }
+    }
+    const auto length = [](const std::pair<Vec2, Vec2>& w) {
+        return std::hypot(w.second.x - w.first.x, w.second.y - w.first.y);
+    };
+    const auto mid = [](const std::pair<Vec2, Vec2>& w) {
+        return Vec2{(w.first.x + w.second.x) / 2, (w.first.y + w.second.y) / 2};
+    };
+    const auto angle = [](const std::pair<Vec2, Vec2>& w) { return w.first.y == w.second.y ? 0.0f : 90.0f; };
+    // Openings first, on the unsplit walls: windows at even steps along the
+    // outline, doors in the middle of the inner walls.
+    const float perimeter = 2 * (x1 - x0) + 2 * (y1 - y0);
+    for (int i = 0; i < windows; ++i) {
+        float t = perimeter * (static_cast<float>(i) + 0.5f) / static_cast<float>(windows);
+        for (const auto& w : outer) {
+            const float l = length(w);
+            if (t <= l) {
+                const float u = std::clamp(t / l, 0.15f, 0.85f);
+                Opening o;
+                o.id = plan.next_id++;
+                o.kind = OpeningKind::Raam;
+                o.c = {w.first.x + (w.second.x - w.first.x) * u, w.first.y + (w.second.y - w.first.y) * u};
+                o.angle = angle(w);
+                o.len = 200;
+                o.width = 180;
+                o.outer = true;
+                f.openings.push_back(o);
+                break;
+            }
+            t -= l;
+        }
+    }
+    for (int i = 0; i < doors; ++i) {
+        const bool in = static_cast<std::size_t>(i) < inner.size();
+        const auto& w = in ? inner[static_cast<std::size_t>(i)] : outer[static_cast<std::size_t>(i) % 4];
         Opening o;
         o.id = plan.next_id++;
-        o.kind = i < windows ? OpeningKind::Raam : OpeningKind::Deur;
-        o.c = {x0 + 300.0f + 200.0f * static_cast<float>(i), i < windows ? y0 : y1};
+        o.kind = OpeningKind::Deur;
+        // Off the middle, so that a door does not meet a wall joining there.
+        const float u = in ? 0.4f : 0.3f;
+        o.c = {w.first.x + (w.second.x - w.first.x) * u, w.first.y + (w.second.y - w.first.y) * u};
+        o.angle = angle(w);
         o.len = 180;
         o.width = 180;
-        o.outer = true;
+        o.flip = in ? 2 : 0;
+        o.outer = !in;
         f.openings.push_back(o);
     }
-    for (auto& [text, pos] : texts) {
+    std::vector<std::pair<Vec2, Vec2>> all = outer;
+    all.insert(all.end(), inner.begin(), inner.end());
+    if (all.size() > static_cast<std::size_t>(walls)) {
+        std::fprintf(stderr, "floor %s: its rooms need %zu walls, more than %d\n", f.name.c_str(), all.size(), walls);
+        std::exit(1);
+    }
+    while (all.size() < static_cast<std::size_t>(walls)) {
+        std::size_t longest = 0;
+        for (std::size_t i = 1; i < all.size(); ++i)
+            if (length(all[i]) > length(all[longest])) longest = i;
+        const auto w = all[longest];
+        const Vec2 m = mid(w);
+        all[longest] = {w.first, m};
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(longest) + 1, {m, w.second});
+    }
+    for (const auto& [a, b] : all) f.walls.push_back(Wall{plan.next_id++, a, b});
+    for (const RoomBox& r : rooms) {
+        if (!r.text) continue;
         PlanText t;
         t.id = plan.next_id++;
-        t.pos = pos;
-        t.text = text;
+        t.pos = {(r.x0 + r.x1) / 2, r.y0 + 80};
+        t.text = r.name;
         t.size = 40;
         f.texts.push_back(std::move(t));
     }
     return f;
+}
+
+// Places every point of the project inside the room of its name on its
+// floor, in rows below the room's name. The generator stops for a point
+// whose room is not on its floor, so that the example cannot drift from its
+// plan.
+void place_in_rooms(Project& p, const std::vector<std::vector<RoomBox>>& floors) {
+    struct Slot {
+        std::uint64_t floor;
+        std::string room;
+        std::vector<Point*> points;
+    };
+    std::vector<Slot> slots;
+    for (Rcd& g : p.rcds)
+        for (Kring& k : g.kringen)
+            for (Point& pt : k.points) {
+                const std::uint64_t floor = pt.place ? pt.place->floor : 0;
+                Slot* slot = nullptr;
+                for (Slot& s : slots)
+                    if (s.floor == floor && s.room == pt.room) slot = &s;
+                if (!slot) {
+                    slots.push_back(Slot{floor, pt.room, {}});
+                    slot = &slots.back();
+                }
+                slot->points.push_back(&pt);
+            }
+    for (const Slot& s : slots) {
+        const RoomBox* box = nullptr;
+        if (s.floor < floors.size())
+            for (const RoomBox& r : floors[s.floor])
+                if (s.room == r.name) box = &r;
+        if (!box) {
+            std::fprintf(stderr, "room %s is not on floor %llu\n", s.room.c_str(),
+                         static_cast<unsigned long long>(s.floor));
+            std::exit(1);
+        }
+        const float w = box->x1 - box->x0 - 120, h = box->y1 - box->y0 - 200;
+        const auto n = static_cast<float>(s.points.size());
+        const int cols = std::max(1, static_cast<int>(std::ceil(std::sqrt(n * w / h))));
+        const int rows = static_cast<int>(std::ceil(n / static_cast<float>(cols)));
+        const float dx = w / static_cast<float>(cols), dy = h / static_cast<float>(std::max(rows, 1));
+        for (std::size_t i = 0; i < s.points.size(); ++i) {
+            const int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
+            s.points[i]->place = Place{s.floor,
+                                       {std::round(box->x0 + 60 + dx * (static_cast<float>(c) + 0.5f)),
+                                        std::round(box->y0 + 140 + dy * (static_cast<float>(r) + 0.5f))},
+                                       0.0f, 1.0f};
+        }
+    }
 }
 
 Project household() {
@@ -162,7 +289,8 @@ Project household() {
     rem.kringen.push_back(std::move(feed));
     Rcd meter = b.group("kWh-teller", 0, RcdType::A, 0, rem.id);
     meter.meter = true;
-    Rcd charge = b.group("Differentieel 30 mA", 30, RcdType::A, 0, meter.id);
+    // Type B: the charger itself does not detect a smooth DC fault current.
+    Rcd charge = b.group("Differentieel 30 mA", 30, RcdType::B, 0, meter.id);
     Kring lp = b.kring("Laadpaal", 20, Phase::Drie, "XVB", 6, 18, Laying::OpWand, 4.5f);
     lp.points.push_back(b.point(K::Laadpaal, "Voortuin", 1, 11000));
     charge.kringen.push_back(std::move(lp));
@@ -196,7 +324,7 @@ Project household() {
     for (int i = 0; i < 8; ++i) {
         Kring k = vob("Contactdozen " + std::string(socket_rooms[i]), 20, 2.5f);
         for (int j = 0; j < sockets[i]; ++j)
-            k.points.push_back(b.point(K::Contactdoos, socket_rooms[i], i < 4 ? 1 : 3, 300));
+            k.points.push_back(b.point(K::Contactdoos, socket_rooms[i], i < 4 || i == 7 ? 1 : 3, 300));
         main30.kringen.push_back(std::move(k));
     }
     const char* wet_rooms[3] = {"Badkamer", "Wasberging", "Terras"};
@@ -205,10 +333,9 @@ Project household() {
                           Laying::InBuisInWand);
         for (int j = 0; j < 4; ++j)
             k.points.push_back(b.point(K::ContactdoosWaterdicht, wet_rooms[i], i == 0 ? 3 : 2, 300));
-        if (i < 2) {
-            k.points.push_back(b.point(K::Schakelaar, wet_rooms[i], i == 0 ? 3 : 2));
-            k.points.back().drives = {k.points.front().id};
-        }
+        // A switch beside the sockets, wired as a local isolator: it drives
+        // no point of the drawing.
+        if (i < 2) k.points.push_back(b.point(K::Schakelaar, wet_rooms[i], i == 0 ? 3 : 2));
         main30.kringen.push_back(std::move(k));
     }
     main30.kringen.push_back(b.reserve("reserve"));
@@ -216,38 +343,62 @@ Project household() {
     // Board 2: a 300 mA type S head with three 30 mA groups.
     Rcd head = b.group("Differentieel 300 mA", 300, RcdType::S, bord2, std::nullopt);
     Rcd nik = b.group("Differentieel 30 mA", 30, RcdType::A, bord2, head.id);
-    auto nikobus = [&](std::string name, std::string room, std::uint64_t floor, int buttons,
-                       std::vector<std::pair<PointKind, int>> loads) {
-        Kring k = vob(std::move(name), 16, 1.5f);
+    // The two bus circuits: the lighting circuit carries the lights with
+    // their local 2p switches and part of the push buttons, the second one
+    // the rest of the buttons. Every button acts through its circuit's
+    // module; a module link lets a button switch lights of another circuit,
+    // a plain switch only those of its own.
+    std::vector<std::uint64_t> bus_lights;
+    {
+        Kring k = vob("Verlichting via nikobus", 16, 1.5f);
         k.points.push_back(b.point(K::Domotica, "Berging", 0, 15));
-        k.points.back().note = "Nikobus-module";
+        k.points.back().note = "Nikobus-module A";
         const std::uint64_t module = k.points.back().id;
-        std::vector<std::uint64_t> lights;
-        for (auto [kind, n] : loads)
+        for (auto [kind, n] : {std::pair{K::Lichtpunt, 17}, std::pair{K::Wandlicht, 11}})
             for (int i = 0; i < n; ++i) {
-                k.points.push_back(b.point(kind, room, floor, kind == K::Schakelaar2p ? 0 : 60));
-                lights.push_back(k.points.back().id);
+                k.points.push_back(b.point(kind, "Woonkamer", 1, 60));
+                bus_lights.push_back(k.points.back().id);
             }
-        for (int i = 0; i < buttons; ++i) {
-            k.points.push_back(b.point(K::Drukknop, room, floor));
+        for (int i = 0; i < 7; ++i) {
+            k.points.push_back(b.point(K::Schakelaar2p, "Woonkamer", 1));
+            k.points.back().drives = {bus_lights[static_cast<std::size_t>(i) * 4],
+                                      bus_lights[static_cast<std::size_t>(i) * 4 + 1]};
+        }
+        for (int i = 0; i < 19; ++i) {
+            k.points.push_back(b.point(K::Drukknop, "Woonkamer", 1));
             k.points.back().domo = module;
-            k.points.back().drives = {lights[static_cast<std::size_t>(i) % lights.size()]};
+            k.points.back().drives = {bus_lights[static_cast<std::size_t>(i) % bus_lights.size()]};
         }
         nik.kringen.push_back(std::move(k));
-    };
-    nikobus("Verlichting via nikobus", "Woonkamer", 1, 26, {{K::Lichtpunt, 17}, {K::Wandlicht, 11}});
-    nikobus("Rolluiken via nikobus", "Slaapkamer 1", 3, 26, {{K::Schakelaar2p, 7}});
-    // The 2p switches of the second bus circuit drive the blinds' module.
-    for (Point& pt : nik.kringen.back().points)
-        if (pt.kind == K::Schakelaar2p) pt.drives = {nik.kringen.back().points.front().id};
+    }
+    {
+        Kring k = vob("Sturing via nikobus", 16, 1.5f);
+        k.points.push_back(b.point(K::Domotica, "Berging", 0, 15));
+        k.points.back().note = "Nikobus-module B";
+        const std::uint64_t module = k.points.back().id;
+        for (int i = 0; i < 33; ++i) {
+            k.points.push_back(b.point(K::Drukknop, "Woonkamer", 1));
+            k.points.back().domo = module;
+            k.points.back().drives = {bus_lights[static_cast<std::size_t>(i + 5) % bus_lights.size()]};
+        }
+        nik.kringen.push_back(std::move(k));
+    }
+    // Lighting circuits of single rooms; the front garden's lamp is switched
+    // by its motion detector.
     const std::pair<PointKind, int> spots[8] = {{K::SpotLed, 2}, {K::SpotLed, 2}, {K::SpotLed, 2},
-                                                {K::SpotLed, 2}, {K::SpotLed, 2}, {K::Tl, 3},
-                                                {K::Tl, 2},      {K::Bewegingsmelder, 1}};
+                                                {K::SpotLed, 2}, {K::SpotLed, 1}, {K::Tl, 3},
+                                                {K::Tl, 2},      {K::SpotLed, 1}};
     const char* spot_rooms[8] = {"Keuken", "Badkamer", "Hal", "Bureau", "Terras", "Berging", "Wasberging", "Voortuin"};
+    const std::uint64_t spot_floor[8] = {1, 3, 1, 1, 2, 0, 2, 1};
     for (int i = 0; i < 8; ++i) {
         Kring k = vob("Verlichting " + std::string(spot_rooms[i]), 16, 1.5f);
         for (int j = 0; j < spots[i].second; ++j)
-            k.points.push_back(b.point(spots[i].first, spot_rooms[i], i < 5 ? 1 : 0, 30));
+            k.points.push_back(b.point(spots[i].first, spot_rooms[i], spot_floor[i], 30));
+        if (i == 7) {
+            const std::uint64_t lamp = k.points.back().id;
+            k.points.push_back(b.point(K::Bewegingsmelder, spot_rooms[i], spot_floor[i]));
+            k.points.back().drives = {lamp};
+        }
         nik.kringen.push_back(std::move(k));
     }
     Rcd g8 = b.group("Differentieel 30 mA", 30, RcdType::A, bord2, head.id);
@@ -276,14 +427,55 @@ Project household() {
         g9.kringen.push_back(std::move(k));
         g9.kringen.push_back(b.reserve("Reserve"));
     }
+    // The letters as the electrician wrote them on the boards: the
+    // solar circuit and the charger apart as W and X, the REM breaker Y, the
+    // main 30 mA group A to P and on to BA; on board 2 a gap of two letters
+    // left after the bus group for circuits to come.
+    pv.kringen[0].letter = "W";
+    rem.letter = "Y";
+    charge.kringen[0].letter = "X";
+    for (std::size_t i = 0; i < main30.kringen.size(); ++i)
+        main30.kringen[i].letter = i < 16 ? std::string(1, static_cast<char>('A' + i))
+                                          : "B" + std::string(1, static_cast<char>('A' + (i - 16)));
+    const auto sub_letters = [](Rcd& g, char first) {
+        for (std::size_t i = 0; i < g.kringen.size(); ++i)
+            g.kringen[i].letter = "A" + std::string(1, static_cast<char>(first + static_cast<int>(i)));
+    };
+    sub_letters(nik, 'A');
+    sub_letters(g8, 'M');
+    sub_letters(g9, 'Q');
     for (Rcd* g : {&pv, &rem, &meter, &charge, &main30, &head, &nik, &g8, &g9}) p.rcds.push_back(std::move(*g));
+    distribute_phases(p);
 
     // The plan: five floors, room names as texts, no outlines or pictures.
     Plan& plan = p.plan;
     plan = Plan{};
     plan.scale = 98;
     plan.sym_size = 1.0f;
-    plan.floors.push_back(floor_with_walls(plan, "Kelder", 15, 0, 0, {{"Berging", {900, 900}}}));
+    const std::vector<std::vector<RoomBox>> rooms = {
+        {{"Berging", 200, 150, 1600, 1750, true},
+         {"Stookplaats", 1600, 150, 2700, 900, false},
+         {"Kelder", 1600, 900, 2700, 1750, false}},
+        {{"Woonkamer", 200, 150, 1400, 1000, true},
+         {"Keuken", 1400, 150, 2200, 1000, true},
+         {"Terras", 2200, 150, 2700, 1000, true},
+         {"Hal", 200, 1000, 800, 1750, true},
+         {"Wc", 800, 1000, 1100, 1750, true},
+         {"Bureau", 1100, 1000, 1700, 1750, true},
+         {"Berging", 1700, 1000, 2200, 1750, true},
+         {"Voortuin", 2200, 1000, 2700, 1750, true}},
+        {{"Wasberging", 200, 150, 1200, 900, true},
+         {"Berging", 1200, 150, 2700, 900, true},
+         {"Hal", 200, 900, 900, 1750, true},
+         {"Terras", 900, 900, 1800, 1750, true},
+         {"Voortuin", 1800, 900, 2700, 1750, true}},
+        {{"Slaapkamer 1", 200, 150, 1200, 950, true},
+         {"Slaapkamer 2", 1200, 150, 2700, 950, false},
+         {"Slaapkamer 3", 200, 950, 1200, 1750, false},
+         {"Badkamer", 1200, 950, 2700, 1750, true}},
+        {{"Plat dak", 200, 150, 1800, 1750, true}, {"Terras", 1800, 150, 2700, 1750, true}},
+    };
+    plan.floors.push_back(floor_from_rooms(plan, "Kelder", rooms[0], 15, 0, 0));
     {
         Opening stair;
         stair.id = plan.next_id++;
@@ -305,18 +497,11 @@ Project household() {
             plan.floors[0].marks.push_back(std::move(m));
         }
     }
-    plan.floors.push_back(floor_with_walls(
-        plan, "Gelijkvloers", 33, 11, 7,
-        {{"Hal", {500, 1400}}, {"Woonkamer", {800, 500}}, {"Keuken", {1800, 500}}, {"Bureau", {2300, 1300}},
-         {"Wc", {1100, 1400}}, {"Voortuin", {1500, 1650}}, {"Terras", {2400, 300}}, {"Berging", {2000, 1300}}}));
-    plan.floors.push_back(floor_with_walls(plan, "Gelijkvloers (deel 2)", 21, 8, 6,
-                                           {{"Wasberging", {600, 600}}, {"Berging", {1200, 600}},
-                                            {"Terras", {1800, 600}}, {"Hal", {600, 1200}},
-                                            {"Voortuin", {1800, 1200}}}));
-    plan.floors.push_back(floor_with_walls(plan, "1ste verdieping", 11, 4, 2,
-                                           {{"Slaapkamer 1", {700, 600}}, {"Badkamer", {1800, 600}}}));
-    plan.floors.push_back(floor_with_walls(plan, "Plat dak", 12, 6, 3,
-                                           {{"Plat dak", {900, 900}}, {"Terras", {1900, 900}}}));
+    plan.floors.push_back(floor_from_rooms(plan, "Gelijkvloers", rooms[1], 33, 11, 7));
+    plan.floors.push_back(floor_from_rooms(plan, "Gelijkvloers (deel 2)", rooms[2], 21, 8, 6));
+    plan.floors.push_back(floor_from_rooms(plan, "1ste verdieping", rooms[3], 11, 4, 2));
+    plan.floors.push_back(floor_from_rooms(plan, "Plat dak", rooms[4], 12, 6, 3));
+    place_in_rooms(p, rooms);
     p.checks_done.assign(kCheckItemCount, true);
     p.evac = Evac{};
     p.evac.title = "Evacuatieplan";
@@ -334,7 +519,6 @@ struct Bundle {
 
 Project cafe() {
     Builder b;
-    b.placed_on_floor.assign(6, 0);
     Project& p = b.p;
     p.next_id = 1;
     Info& info = p.info;
@@ -383,8 +567,10 @@ Project cafe() {
                                            bu.kind == K::Contactdoos || bu.kind == K::ContactdoosWaterdicht ? 300 : 0));
         g.kringen.push_back(std::move(k));
     };
+    // A feed from a sub-board is one step below the feed of that board, so
+    // that the breakers stay selective.
     const auto feed = [&](Rcd& g, std::uint64_t board, float section) {
-        Kring k = b.kring("", 32, Phase::Drie, "XVB", section, 10, Laying::OpWand, 6);
+        Kring k = b.kring("", g.board == 0 ? 32 : 25, Phase::Drie, "XVB", section, 10, Laying::OpWand, 6);
         k.feeds = board;
         g.kringen.push_back(std::move(k));
     };
@@ -414,40 +600,46 @@ Project cafe() {
     Rcd g5 = b.group("Differentieel 300 mA", 300, RcdType::S, bord[2], std::nullopt);
     Rcd g6 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[2], g5.id);
     circuit(g6, "Verlichting kamer 1", {{K::Lichtpunt, 3, "Kamer 1", 3}, {K::Schakelaar, 1, "Kamer 1", 3}});
-    circuit(g6, "Contactdozen kamer 1", {{K::Contactdoos, 4, "Kamer 1", 3}});
+    circuit(g6, "Contactdozen kamer 1", {{K::Contactdoos, 2, "Kamer 1", 3}});
+    circuit(g6, "Contactdozen kamer 1 bed", {{K::Contactdoos, 2, "Kamer 1", 3}});
     circuit(g6, "Verlichting kamer 2", {{K::Lichtpunt, 3, "Kamer 2", 4}, {K::Schakelaar, 1, "Kamer 2", 4}});
     circuit(g6, "Contactdozen kamer 2", {{K::Contactdoos, 4, "Kamer 2", 4}});
     circuit(g6, "Badkamer", {{K::Lichtpunt, 1, "Badkamer", 3}, {K::ContactdoosWaterdicht, 2, "Badkamer", 3},
                              {K::Schakelaar, 1, "Badkamer", 3}});
     circuit(g6, "Verlichting zolder", {{K::Lichtpunt, 3, "Zolder", 5}, {K::Wissel, 2, "Zolder", 5}});
     circuit(g6, "Contactdozen zolder", {{K::Contactdoos, 3, "Zolder", 5}});
-    circuit(g6, "Noodverlichting boven", {{K::Noodverlichting, 2, "Kamer 1", 3}, {K::Noodverlichting, 2, "Zolder", 5}});
+    circuit(g6, "Noodverlichting kamers", {{K::Noodverlichting, 2, "Kamer 1", 3}});
+    circuit(g6, "Noodverlichting zolder", {{K::Noodverlichting, 2, "Zolder", 5}});
     circuit(g6, "Trapverlichting", {{K::Lichtpunt, 2, "Kamer 1", 3}, {K::Wissel, 1, "Kamer 1", 3},
                                     {K::Schakelaar2p, 2, "Kamer 1", 3}});
     circuit(g6, "Wc boven", {{K::Lichtpunt, 1, "Wc", 3}, {K::Schakelaar, 1, "Wc", 3}});
     circuit(g6, "Verwarming badkamer", {{K::Toestel, 1, "Badkamer", 3}});
-    reserves(g6, 5);
+    reserves(g6, 3);
     Rcd g7 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[3], std::nullopt);
     feed(g7, bord[4], 6);
     circuit(g7, "Verlichting bar", {{K::Lichtpunt, 7, "Bar", 1}, {K::Schakelaar, 2, "Bar", 1},
                                     {K::Wandlicht, 1, "Bar", 1}, {K::SpotLed, 1, "Bar", 1}});
     circuit(g7, "Verlichting zaal", {{K::Lichtpunt, 4, "Bar", 2}, {K::Drukknop, 5, "Bar", 2},
                                      {K::Domotica, 1, "Bar", 2}});
-    circuit(g7, "Contactdozen bar", {{K::Contactdoos, 6, "Bar", 1}});
+    circuit(g7, "Contactdozen bar", {{K::Contactdoos, 3, "Bar", 1}});
+    circuit(g7, "Contactdozen bar achter", {{K::Contactdoos, 3, "Bar", 1}});
     circuit(g7, "Verlichting keuken", {{K::Lichtpunt, 3, "Keuken", 1}, {K::Schakelaar, 1, "Keuken", 1}});
     circuit(g7, "Contactdozen keuken", {{K::Contactdoos, 4, "Keuken", 1}});
-    circuit(g7, "Noodverlichting bar", {{K::Noodverlichting, 4, "Bar", 1}});
+    circuit(g7, "Noodverlichting bar", {{K::Noodverlichting, 2, "Bar", 1}});
+    circuit(g7, "Noodverlichting uitgangen", {{K::Noodverlichting, 2, "Bar", 1}});
     circuit(g7, "Wc beneden", {{K::Lichtpunt, 1, "Wc", 2}, {K::ContactdoosWaterdicht, 2, "Wc", 2},
                                {K::Schakelaar, 1, "Wc", 2}});
     for (const char* name : {"Koffiemachine", "Frigo bar", "IJsmachine", "Glazenspoeler"})
         circuit(g7, name, {{K::Contactdoos, 1, "Bar", 1}});
-    reserves(g7, 3);
+    reserves(g7, 1);
     Rcd g8 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[4], std::nullopt);
     circuit(g8, "Kookfornuis", {{K::Kookfornuis, 1, "Keuken", 1}});
     g8.kringen.back().phase = Phase::Drie;
+    g8.kringen.back().prot.amps = 20;
     g8.kringen.back().points.back().power_w = 9000;
     circuit(g8, "Vaatwasser", {{K::Vaatwasser, 1, "Keuken", 1}});
     g8.kringen.back().points.back().power_w = 3000;
+    g8.kringen.back().prot.amps = 20;
     Rcd g9 = b.group("Differentieel 300 mA", 300, RcdType::S, bord[5], std::nullopt);
     Rcd g10 = b.group("Differentieel 30 mA", 30, RcdType::A, bord[5], g9.id);
     circuit(g10, "Contactdozen keuken 2", {{K::ContactdoosWaterdicht, 3, "Keuken", 1}}, true);
@@ -471,6 +663,7 @@ Project cafe() {
     g4.kringen[2].cable.kind = "XGB";
     for (Rcd* g : {&g1, &g2, &g3, &g4, &g5, &g6, &g7, &g8, &g9, &g10, &g11, &g12})
         p.rcds.push_back(std::move(*g));
+    distribute_phases(p);
     // Switches drive the lighting points of their circuit.
     for (Rcd& g : p.rcds)
         for (Kring& k : g.kringen) {
@@ -497,14 +690,23 @@ Project cafe() {
     const int walls[6] = {10, 24, 16, 18, 12, 14};
     const int windows[6] = {0, 5, 3, 4, 2, 2};
     const int doors[6] = {2, 3, 2, 3, 2, 1};
-    const char* texts[6][2] = {{"Kelder", nullptr}, {"Bar", "Keuken"}, {"Bar", "Wc"},
-                               {"Kamer 1", "Badkamer"}, {"Kamer 2", nullptr}, {"Zolder", nullptr}};
-    for (int f = 0; f < 6; ++f) {
-        std::vector<std::pair<std::string, Vec2>> t;
-        for (int i = 0; i < 2; ++i)
-            if (texts[f][i]) t.push_back({texts[f][i], {900.0f + 900.0f * static_cast<float>(i), 900}});
-        plan.floors.push_back(floor_with_walls(plan, floor_names[f], walls[f], windows[f], doors[f], t));
-    }
+    const std::vector<std::vector<RoomBox>> rooms = {
+        {{"Kelder", 200, 150, 1800, 1750, true},
+         {"Koelcel", 1800, 150, 2700, 900, false},
+         {"Berging", 1800, 900, 2700, 1750, false}},
+        {{"Bar", 200, 150, 1800, 1750, true}, {"Keuken", 1800, 150, 2700, 1750, true}},
+        {{"Bar", 200, 150, 1800, 1750, true},
+         {"Wc", 1800, 150, 2700, 900, true},
+         {"Gang", 1800, 900, 2700, 1750, false}},
+        {{"Kamer 1", 200, 150, 1500, 1750, true},
+         {"Badkamer", 1500, 150, 2700, 900, true},
+         {"Wc", 1500, 900, 2700, 1750, false}},
+        {{"Kamer 2", 200, 150, 1800, 1750, true}, {"Gang", 1800, 150, 2700, 1750, false}},
+        {{"Zolder", 200, 150, 2700, 1750, true}},
+    };
+    for (std::size_t f = 0; f < 6; ++f)
+        plan.floors.push_back(floor_from_rooms(plan, floor_names[f], rooms[f], walls[f], windows[f], doors[f]));
+    place_in_rooms(p, rooms);
     const int board_floor[7] = {1, 0, 0, 5, 1, 1, 2};
     for (int i = 0; i < 7; ++i) {
         Mark m;
@@ -531,8 +733,10 @@ Project cafe() {
     for (int i = 0; i < 5; ++i) p.risks.push_back(RoomRisk{risk_rooms[i], risk_codes[i], risk_notes[i]});
 
     p.evac_others.clear();
-    const EvacKind kinds[] = {EvacKind::Nooduitgang, EvacKind::Vluchtrichting, EvacKind::Branddetector,
-                              EvacKind::Noodverlichting, EvacKind::Sirene, EvacKind::Brandblusser,
+    // The emergency light first: every plan then has at least as many
+    // lights as exits.
+    const EvacKind kinds[] = {EvacKind::Noodverlichting, EvacKind::Nooduitgang, EvacKind::Vluchtrichting,
+                              EvacKind::Branddetector, EvacKind::Sirene, EvacKind::Brandblusser,
                               EvacKind::Handmelder, EvacKind::Brandcentrale, EvacKind::Verzamelplaats,
                               EvacKind::Hier};
     for (int f = 0; f < 6; ++f) {
