@@ -55,6 +55,20 @@ struct UndoStack {
 
 inline constexpr std::size_t kUndoLimit = 200;
 
+// What the menus asked for in this frame that needs more than the App: the
+// file dialog or the window. Cleared at the start of every frame, carried
+// out by the frame right after drawing.
+struct MenuRequests {
+    bool open = false;
+    bool import = false;
+    bool save = false;
+    bool save_as = false;
+    // "Bewaar als eigen project": the project became the user's own, now ask
+    // for a file.
+    bool own_project_save = false;
+    bool close_window = false;
+};
+
 struct App {
     // ---- Document ---------------------------------------------------------
     Project project;
@@ -108,6 +122,7 @@ struct App {
     std::string last_title;
     std::string command_text;
     bool show_news = false;
+    MenuRequests menu_requests;
     // The help window's page; 255 when it is closed.
     std::uint8_t help_page = 255;
 };

@@ -7,6 +7,7 @@
 #include "app/installer.h"
 #include "app/prefs.h"
 #include "app/project_io.h"
+#include "app/whats_new.h"
 #include "lang/language_files.h"
 #include "lang/tr.h"
 #include "model/autosave.h"
@@ -40,6 +41,9 @@ void app_start(App& app, const StartPaths& paths, const std::optional<std::files
         }
     }
     app.frame_copy = app.project;
+    const NewsStart news = news_start_rule(app.prefs);
+    app.show_news = news.show;
+    if (news.prefs_changed) save_prefs_at(in_folder(paths, "voorkeuren.json"), app.prefs);
 }
 
 void app_exit(App& app, const StartPaths& paths) {

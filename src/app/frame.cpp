@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "app/menu_bar.h"
+#include "app/news_window.h"
 #include "app/status_summary.h"
 #include "lang/tr.h"
 #include "utf8/utf8.h"
@@ -84,7 +86,10 @@ void draw_frame(App& app) {
     ImGui::PopStyleColor();
 
     draw_text(kProgramName, kit::semibold_font(kTitleFontSize), kit::text_main());
+    ImGui::SameLine(0.0f, 16.0f);
+    menu_bar(app);
     draw_status_line(app);
+    news_content(app);
 
     ImGui::End();
 }

@@ -10,6 +10,7 @@
 #include "app/examples_flow.h"
 #include "app/file_commands.h"
 #include "app/frame.h"
+#include "app/menu_commands.h"
 #include "app/shortcuts.h"
 #include "app/undo.h"
 #include "model/edits.h"
@@ -77,7 +78,9 @@ void update_app(App& app, FileDialog& dialog) {
     if (follow.save) save_project(app, dialog, false);
     if (follow.open) show_open_dialog(app, dialog);
 
+    app.menu_requests = MenuRequests{};
     draw_frame(app);
+    carry_out_menu_requests(app, dialog);
 
     repair_project_links(app.project);
     end_frame_snapshot(app, FrameInput{ImGui::GetTime(), editing_input()});

@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
         }
         vd::update_app(app, dialog);
         if (GLFWwindow* window = glfwGetCurrentContext()) {
+            // "Afsluiten" ends the program as the window's close button does.
+            if (app.menu_requests.close_window) glfwSetWindowShouldClose(window, GLFW_TRUE);
             const std::string title = vd::window_title(app);
             if (title != app.last_title) {
                 glfwSetWindowTitle(window, title.c_str());

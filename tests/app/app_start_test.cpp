@@ -23,7 +23,9 @@ TEST(AppStart, FirstStartHasTheNewProjectAndTheReadyText) {
     App app;
     app_start(app, StartPaths{folder.path()}, std::nullopt);
     EXPECT_EQ(app.status, ready_status());
-    EXPECT_EQ(app.prefs, default_prefs());
+    Prefs expected = default_prefs();
+    expected.news_seen = "0.3.17";
+    EXPECT_EQ(app.prefs, expected);
     EXPECT_FALSE(app.installer);
     EXPECT_FALSE(app.autosave_restored);
     EXPECT_FALSE(app.changed);
@@ -78,7 +80,9 @@ TEST(AppStart, ExitBeforeTheFirstFrameWritesNothing) {
     app_start(app, StartPaths{folder.path()}, std::nullopt);
     app.prefs.window = std::array<float, 4>{0, 0, 800, 600};
     app_exit(app, StartPaths{folder.path()});
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    // Only the start wrote: the preferences noting the release notes offered.
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "autosave.velduran"));
+    EXPECT_EQ(read_prefs_at(folder.path() / "voorkeuren.json").window, std::nullopt);
     app.frame_count = 1;
     app_exit(app, StartPaths{folder.path()});
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "autosave.velduran"));

@@ -1,0 +1,218 @@
+#include "app/menu_bar.h"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "app/examples_flow.h"
+#include "app/menu_commands.h"
+#include "app/prefs.h"
+#include "app/tree_edit.h"
+#include "app/undo.h"
+#include "lang/tr.h"
+#include "ui_parts/help_links.h"
+#include "utf8/utf8.h"
+
+#include "widgets/buttons.h"
+#include "widgets/item_log.h"
+
+namespace vd {
+namespace {
+
+std::string glyph(char32_t cp) {
+    std::string out;
+    append_utf8(out, static_cast<std::uint32_t>(cp));
+    return out;
+}
+
+void separator() {
+    ImGui::Spacing();
+    ImGui::Separator();
+    ImGui::Spacing();
+}
+
+// A row whose screen or service comes with a later part of the program:
+// shown so the menu has its final shape, greyed out, never acting.
+void later_row(char32_t icon, std::string_view label, std::string_view shortcut = {}) {
+    ImGui::BeginDisabled();
+    kit::tile_button(glyph(icon), label, shortcut);
+    ImGui::EndDisabled();
+}
+
+bool enabled_row(bool enabled, char32_t icon, std::string_view label, std::string_view shortcut = {}) {
+    ImGui::BeginDisabled(!enabled);
+    const bool clicked = menu_item(glyph(icon), label, shortcut);
+    ImGui::EndDisabled();
+    return clicked && enabled;
+}
+
+using MenuBody = void (*)(App&);
+
+struct MenuTitle {
+    TrText title;
+    const char* popup_id;
+    MenuBody body;
+};
+
+}  // namespace
+
+bool menu_item(std::string_view icon, std::string_view label, std::string_view shortcut) {
+    const kit::Response r = kit::tile_button(icon, label, shortcut);
+    if (r.clicked) ImGui::CloseCurrentPopup();
+    return r.clicked;
+}
+
+void file_menu(App& app) {
+    if (menu_item(glyph(0xE236), tr("dialogs.nieuw_project", "Nieuw project"), tr("dialogs.ctrl_n", "Ctrl+N"))) {
+        start_project(app, false);
+    }
+    if (menu_item(glyph(0xE2C2), tr("model.voorbeeldwoning", "Voorbeeldwoning"), {})) start_project(app, true);
+    if (menu_item(glyph(0xE1C2),
+                  tr("panels.voorbeeld_niet_huishoudelijk_cafe", "Voorbeeld niet-huishoudelijk (caf\u00e9)"), {})) {
+        load_example_business(app);
+    }
+    // No account yet: the local file dialog is the only chooser.
+    if (menu_item(glyph(0xE256), tr("panels.bestaand_project_openen", "Bestaand project openen..."),
+                  tr("dialogs.ctrl_o", "Ctrl+O"))) {
+        app.menu_requests.open = true;
+    }
+    separator();
+    if (menu_item(glyph(0xE232), tr("panels.importeren_vanuit_bestand", "Importeren vanuit bestand..."), {})) {
+        app.menu_requests.import = true;
+    }
+    later_row(0xEBB6, tr("panels.bestaande_schema_s_inscannen", "Bestaande schema's inscannen (BETA)..."));
+    separator();
+    if (menu_item(glyph(0xE248), tr("account.opslaan", "Opslaan"), tr("dialogs.ctrl_s", "Ctrl+S"))) {
+        app.menu_requests.save = true;
+    }
+    if (menu_item(glyph(0xEAF4), tr("panels.opslaan_als", "Opslaan als..."), {})) app.menu_requests.save_as = true;
+    if (can_make_own_project(app)) {
+        const kit::Response r = kit::tile_button(glyph(0xEB46), tr("panels.bewaar_als_eigen_project", "Bewaar als eigen project"), {});
+        kit::hover_text(r, tr("panels.bewaar_als_eigen_project_uitleg",
+                              "Werk verder op dit voorbeeld als je eigen project. Het watermerk VOORBEELD verdwijnt "
+                              "en het project komt, als je dat aanzette, ook in je account."));
+        if (r.clicked) {
+            ImGui::CloseCurrentPopup();
+            make_own_project(app);
+            app.menu_requests.own_project_save = true;
+        }
+    }
+    separator();
+    later_row(0xE702, tr("panels.pdf_alle_bladen", "PDF van alle bladen..."), tr("dialogs.ctrl_p", "Ctrl+P"));
+    later_row(0xED08, tr("panels.svg_dit_blad", "SVG van dit blad..."));
+    later_row(0xEB1C, tr("panels.zekeringlijst_als_csv", "Zekeringlijst als CSV..."));
+    separator();
+    if (menu_item(glyph(0xE42A), tr("panels.afsluiten", "Afsluiten"), {})) app.menu_requests.close_window = true;
+}
+
+void edit_menu(App& app) {
+    if (enabled_row(can_undo(app), 0xE038, tr("dialogs.ongedaan_maken", "Ongedaan maken"),
+                    tr("dialogs.ctrl_z", "Ctrl+Z"))) {
+        undo(app);
+    }
+    if (enabled_row(can_redo(app), 0xE036, tr("dialogs.opnieuw", "Opnieuw"), tr("panels.ctrl_y", "Ctrl+Y"))) {
+        redo(app);
+    }
+    separator();
+    if (menu_item(glyph(0xE1CA), tr("dialogs.dupliceren", "Dupliceren"), tr("dialogs.ctrl_d", "Ctrl+D"))) {
+        duplicate_selection(app);
+    }
+    if (menu_item(glyph(0xE08E), tr("panels.omhoog", "Omhoog"), {})) move_selection(app, true);
+    if (menu_item(glyph(0xE03E), tr("panels.omlaag", "Omlaag"), {})) move_selection(app, false);
+    // Always the selected element of the installation tree, whatever the tab.
+    if (menu_item(glyph(0xE4A6), tr("dialogs.verwijderen", "Verwijderen"), tr("panels.del", "Del"))) {
+        delete_selection(app);
+    }
+}
+
+void insert_menu(App& app) {
+    if (menu_item(glyph(0xE40C), tr("panels.differentieelschakelaar", "Differentieelschakelaar"), {})) add_rcd(app);
+    if (menu_item(glyph(0xE2DE), tr("panels.rem_automaat_met_groep", "REM automaat (met groep erachter)"), {})) {
+        add_rem_breaker(app);
+    }
+    if (menu_item(glyph(0xE628), tr("panels.kwh_teller_met_groep", "kWh-teller (met groep erachter)"), {})) {
+        add_kwh_meter(app);
+    }
+    if (menu_item(glyph(0xE3D4), tr("codes.kring", "Kring"), {})) add_kring(app);
+    // The list of point kinds with their shown names comes with the side
+    // panels; until then the submenu is shown but cannot open.
+    later_row(0xE316, tr("panels.punt", "Punt"));
+}
+
+void view_menu(App&) {
+    // The canvas views and their command interpreter come with the
+    // situation plan; the rows keep their place, greyed out.
+    later_row(0xE0A2, tr("panels.passend_in_beeld", "Passend in beeld"), "Z E");
+    later_row(0xE69A, tr("panels.zoom_venster", "Zoom venster"), "Z W");
+    later_row(0xE08A, tr("cad.vorige_zoom", "Vorige zoom"), "Z P");
+    later_row(0xE230, tr("cad.heel_blad", "Heel blad"), "Z A");
+    later_row(0xE6B8, tr("panels.schaal_1_1_ware", "Schaal 1:1 (ware grootte)"));
+    separator();
+    later_row(0xE464, tr("panels.alle_symbolen", "Alle symbolen"));
+}
+
+void settings_menu(App&) {
+    // The settings panel is its own screen, still to come.
+    ImGui::BeginDisabled();
+    kit::tile_button({}, tr("panels.instellingen", "Instellingen"), {});
+    ImGui::EndDisabled();
+}
+
+void help_menu(App& app) {
+    // The help dialog's pages come with the dialogs.
+    later_row(0xE0E6, tr("dialogs.handleiding", "Handleiding"), "F1");
+    later_row(0xE2D8, tr("panels.sneltoetsen_muis", "Sneltoetsen en muis"));
+    later_row(0xE2CE, tr("panels.over_velduran_versie_licentie", "Over Velduran (versie en licentie)"));
+    later_row(0xE214, tr("panels.contact_ondersteuning", "Contact en ondersteuning"));
+    // The account service's help page comes with the account.
+    later_row(0xE63A, tr("desktop.hulp_nodig", "Hulp nodig?"));
+    if (menu_item(glyph(0xE758), tr("plan_ui.hulp_kenniscentrum", "Hulp- en kenniscentrum"), {})) {
+        kit::request_open_url(help_url(HelpPage::Help, std::nullopt));
+    }
+    if (menu_item(glyph(0xE67C), tr("panels.kringen_uitzoeken", "Kringen uitzoeken"), {})) {
+        kit::request_open_url(knowledge_article_url());
+    }
+    if (menu_item(glyph(0xE6A2), tr("news.wat_is_nieuw", "Wat is er nieuw"), {})) app.show_news = true;
+    later_row(0xE036, tr("updates.controleer", "Controleer op updates"));
+    separator();
+    if (enabled_row(can_reshow_tips(app), 0xE2DC,
+                    tr("panels.tips_volgende_stap_weer", "Tips 'Volgende stap' weer tonen"))) {
+        reshow_tips(app);
+        save_prefs(app.prefs);
+    }
+}
+
+void menu_bar(App& app) {
+    static constexpr MenuTitle kMenus[] = {
+        {tr_text("panels.bestand", "Bestand"), "##menu_bestand", &file_menu},
+        {tr_text("panels.bewerken", "Bewerken"), "##menu_bewerken", &edit_menu},
+        {tr_text("panels.invoegen", "Invoegen"), "##menu_invoegen", &insert_menu},
+        {tr_text("panels.beeld", "Beeld"), "##menu_beeld", &view_menu},
+        {tr_text("panels.instellingen", "Instellingen"), "##menu_instellingen", &settings_menu},
+        {tr_text("dialogs.help", "Help"), "##menu_help", &help_menu},
+    };
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, ImGui::GetStyle().ItemSpacing.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(9.0f, 6.0f));
+    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0, 0, 0, 0));
+    bool first = true;
+    for (const MenuTitle& menu : kMenus) {
+        if (!first) ImGui::SameLine();
+        first = false;
+        const std::string title(tr(menu.title));
+        if (ImGui::Button(title.c_str())) ImGui::OpenPopup(menu.popup_id);
+        kit::note_last_item(title);
+        const ImVec2 below(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y);
+        ImGui::SetNextWindowPos(below);
+        ImGui::PopStyleVar(2);
+        if (ImGui::BeginPopup(menu.popup_id)) {
+            menu.body(app);
+            ImGui::EndPopup();
+        }
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, ImGui::GetStyle().ItemSpacing.y));
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(9.0f, 6.0f));
+    }
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
+}
+
+}  // namespace vd
