@@ -193,14 +193,15 @@ void menu_bar(App& app) {
     };
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, ImGui::GetStyle().ItemSpacing.y));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(9.0f, 6.0f));
-    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0, 0, 0, 0));
     bool first = true;
     for (const MenuTitle& menu : kMenus) {
         if (!first) ImGui::SameLine();
         first = false;
         const std::string title(tr(menu.title));
-        if (ImGui::Button(title.c_str())) ImGui::OpenPopup(menu.popup_id);
-        kit::note_last_item(title);
+        kit::ButtonSpec spec;
+        spec.label = title;
+        spec.style = kit::ButtonStyle::Quiet;
+        if (kit::tone_button(spec).clicked) ImGui::OpenPopup(menu.popup_id);
         const ImVec2 below(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y);
         ImGui::SetNextWindowPos(below);
         ImGui::PopStyleVar(2);
@@ -211,7 +212,6 @@ void menu_bar(App& app) {
         ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, ImGui::GetStyle().ItemSpacing.y));
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(9.0f, 6.0f));
     }
-    ImGui::PopStyleColor();
     ImGui::PopStyleVar(2);
 }
 

@@ -1,0 +1,86 @@
+// The menu bar and the what's-new window, clicked with the harness.
+#include <gtest/gtest.h>
+
+#include "app/examples_flow.h"
+#include "app/menu_bar.h"
+#include "app/menu_commands.h"
+#include "app/news_window.h"
+#include "app/tree_edit.h"
+#include "ui_harness/ui_harness.h"
+
+namespace vd {
+namespace {
+
+struct MenuFixture {
+    test::UiHarness ui;
+    App app;
+    ScriptedFileDialog dialog;
+    // The bar and the window drawn into the harness's own window, the
+    // requests carried out after them as the frame update does.
+    test::DrawFn draw = [this] {
+        app.menu_requests = MenuRequests{};
+        menu_bar(app);
+        news_content(app);
+        carry_out_menu_requests(app, dialog);
+    };
+
+    const kit::ItemRecord* open_menu_row(std::string_view menu, std::string_view row) {
+        ui.frame(draw);
+        EXPECT_TRUE(ui.click(menu, draw)) << menu;
+        ui.frame(draw);
+        return ui.find(row);
+    }
+};
+
+TEST(MenuBar, UndoIsGreyedOutUntilThereIsSomethingToUndo) {
+    MenuFixture f;  // a fresh start: nothing to undo or redo
+    const kit::ItemRecord* undo_row = f.open_menu_row("Bewerken", "Ongedaan maken");
+    ASSERT_NE(undo_row, nullptr);
+    EXPECT_FALSE(undo_row->enabled);
+    ASSERT_NE(f.ui.find("Opnieuw"), nullptr);
+    EXPECT_FALSE(f.ui.find("Opnieuw")->enabled);
+
+    add_rcd(f.app);
+    f.ui.frame(f.draw);
+    ASSERT_NE(f.ui.find("Ongedaan maken"), nullptr);
+    EXPECT_TRUE(f.ui.find("Ongedaan maken")->enabled);
+    const std::size_t groups = f.app.project.rcds.size();
+    ASSERT_TRUE(f.ui.click("Ongedaan maken", f.draw));
+    EXPECT_EQ(f.app.project.rcds.size(), groups - 1);
+}
+
+TEST(MenuBar, OwnProjectRowOnlyForAnExample) {
+    MenuFixture f;
+    start_project(f.app, false);
+    EXPECT_EQ(f.open_menu_row("Bestand", "Bewaar als eigen project"), nullptr);
+    ASSERT_TRUE(f.ui.click("Voorbeeldwoning", f.draw));
+    EXPECT_TRUE(f.app.project.example);
+    ASSERT_NE(f.open_menu_row("Bestand", "Bewaar als eigen project"), nullptr);
+    f.dialog.answers.push_back(std::nullopt);  // the save-as dialog is cancelled
+    ASSERT_TRUE(f.ui.click("Bewaar als eigen project", f.draw));
+    EXPECT_FALSE(f.app.project.example);
+    EXPECT_EQ(f.dialog.shown.size(), 1u);
+    EXPECT_TRUE(f.app.changed);
+}
+
+TEST(MenuBar, RowsOfLaterScreensAreShownGreyedOut) {
+    MenuFixture f;
+    const kit::ItemRecord* fit = f.open_menu_row("Beeld", "Passend in beeld");
+    ASSERT_NE(fit, nullptr);
+    EXPECT_FALSE(fit->enabled);
+}
+
+TEST(MenuBar, WhatsNewOpensFromHelpAndCloses) {
+    MenuFixture f;
+    ASSERT_NE(f.open_menu_row("Help", "Wat is er nieuw"), nullptr);
+    ASSERT_TRUE(f.ui.click("Wat is er nieuw", f.draw));
+    EXPECT_TRUE(f.app.show_news);
+    f.ui.frames(2, f.draw);
+    EXPECT_NE(f.ui.find("Versie 0.3.17"), nullptr);
+    EXPECT_NE(f.ui.find("Je gebruikt versie 0.3.17."), nullptr);
+    ASSERT_TRUE(f.ui.click("Sluiten", f.draw));
+    EXPECT_FALSE(f.app.show_news);
+}
+
+}  // namespace
+}  // namespace vd
