@@ -16,6 +16,7 @@
 #include "safety/evac.h"
 #include "gallery/sample_sheet.h"
 #include "theme/logo_texture.h"
+#include "ui_parts/evac_symbol_icon.h"
 #include "ui_parts/evac_symbol_panel.h"
 #include "ui_parts/guide_tip.h"
 #include "ui_parts/paint_shapes.h"
@@ -47,11 +48,6 @@ struct GalleryState {
 };
 
 // Stands in for the safety symbols until they come with the compliance code.
-void evac_placeholder(ImDrawList* painter, ImVec2 min, ImVec2 max, EvacKind kind) {
-    const ImU32 colour = static_cast<int>(kind) % 2 == 0 ? IM_COL32(0x16, 0xA3, 0x4A, 255) : IM_COL32(0xD9, 0x2D, 0x20, 255);
-    painter->AddRectFilled(min, max, colour, 3.0f);
-}
-
 void gallery_column(GalleryState& s) {
     using namespace kit;
     section_header("Widgetkit", "Galerij", "Elke widget in dit thema");
@@ -165,7 +161,7 @@ void gallery_column_parts(GalleryState& s) {
     Evac evac;
     evac.items.push_back(EvacItem{1, EvacKind::Brandblusser, {}, 0.0f, {}});
     evac.items.push_back(EvacItem{2, EvacKind::Brandblusser, {}, 0.0f, {}});
-    evac_symbol_panel(evac, s.armed, EvacSymbolServices{&evac_kind_label, &evac_placeholder});
+    evac_symbol_panel(evac, s.armed, EvacSymbolServices{&evac_kind_label, &evac_symbol_icon});
     logo_texture(kit::dark_mode() ? "velduran-logo-donker.png" : "velduran-logo-licht.png", 26.0f);
     ImGui::SameLine();
     logo_texture("velduran-logo-gestapeld-licht.png", 44.0f);
