@@ -12,28 +12,15 @@
 #include "lang/tr.h"
 #include "safety/evac_outlines.h"
 #include "safety/pictograms.h"
+#include "safety/sign_frame.h"
 
 namespace vd {
 
 namespace {
 
-float radians(float deg) { return deg * std::numbers::pi_v<float> / 180.0f; }
-
-struct Frame {
-    Vec2 c;
-    float s;
-    Vec2 at(float a, float b) const { return {c.x + a * s, c.y + b * s}; }
-};
-
-void filled_poly(Sheet& sheet, std::vector<Vec2> points, ShapeColour colour) {
-    ShapePoly p;
-    p.closed = true;
-    p.width = 0.0f;
-    p.fill = colour;
-    p.stroke = colour;
-    p.points = std::move(points);
-    sheet.shapes.emplace_back(std::move(p));
-}
+using sign::filled_poly;
+using sign::Frame;
+using sign::radians;
 
 void circle(Sheet& sheet, Vec2 c, float r, std::optional<ShapeColour> fill, ShapeColour stroke, float width) {
     ShapeCircle shape;

@@ -5,28 +5,15 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "safety/sign_frame.h"
+
 namespace vd {
 
 namespace {
 
-float radians(float deg) { return deg * std::numbers::pi_v<float> / 180.0f; }
-
-// Maps pictogram coordinates (units of S around the centre) to the sheet.
-struct Frame {
-    Vec2 c;
-    float s;
-    Vec2 at(float a, float b) const { return {c.x + a * s, c.y + b * s}; }
-};
-
-void filled_poly(Sheet& sheet, std::vector<Vec2> points, ShapeColour colour) {
-    ShapePoly p;
-    p.closed = true;
-    p.width = 0.0f;
-    p.fill = colour;
-    p.stroke = colour;
-    p.points = std::move(points);
-    sheet.shapes.emplace_back(std::move(p));
-}
+using sign::filled_poly;
+using sign::Frame;
+using sign::radians;
 
 void filled_circle(Sheet& sheet, Vec2 c, float r, ShapeColour colour) {
     ShapeCircle circle;
