@@ -1,9 +1,15 @@
 // Small projects for the diagram tests.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "model/defaults.h"
+#include "draw/sheet.h"
 #include "model/project.h"
 
 namespace vd::test {
@@ -50,6 +56,23 @@ inline Project bare_project() {
     p.supply.feed_section = 10;
     p.supply.feed_length_m = 8;
     return p;
+}
+
+// The text shapes of a sheet that show exactly `text`.
+inline std::vector<const ShapeText*> texts(const Sheet& sheet, std::string_view text) {
+    std::vector<const ShapeText*> out;
+    for (const Shape& s : sheet.shapes)
+        if (const auto* t = std::get_if<ShapeText>(&s); t != nullptr && t->text == text) out.push_back(t);
+    return out;
+}
+
+// Whether the sheet has a line with these ends (within 0.01).
+inline bool has_line(const Sheet& sheet, float x1, float y1, float x2, float y2) {
+    return std::any_of(sheet.shapes.begin(), sheet.shapes.end(), [&](const Shape& s) {
+        const auto* l = std::get_if<ShapeLine>(&s);
+        return l != nullptr && std::abs(l->x1 - x1) < 0.01f && std::abs(l->y1 - y1) < 0.01f &&
+               std::abs(l->x2 - x2) < 0.01f && std::abs(l->y2 - y2) < 0.01f;
+    });
 }
 
 }  // namespace vd::test

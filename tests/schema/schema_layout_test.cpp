@@ -14,21 +14,8 @@ namespace {
 using test::add_group;
 using test::add_kring;
 using test::bare_project;
-
-std::vector<const ShapeText*> texts(const Sheet& sheet, std::string_view text) {
-    std::vector<const ShapeText*> out;
-    for (const Shape& s : sheet.shapes)
-        if (const auto* t = std::get_if<ShapeText>(&s); t != nullptr && t->text == text) out.push_back(t);
-    return out;
-}
-
-bool has_line(const Sheet& sheet, float x1, float y1, float x2, float y2) {
-    return std::any_of(sheet.shapes.begin(), sheet.shapes.end(), [&](const Shape& s) {
-        const auto* l = std::get_if<ShapeLine>(&s);
-        return l != nullptr && std::abs(l->x1 - x1) < 0.01f && std::abs(l->y1 - y1) < 0.01f &&
-               std::abs(l->x2 - x2) < 0.01f && std::abs(l->y2 - y2) < 0.01f;
-    });
-}
+using test::has_line;
+using test::texts;
 
 TEST(SchemaSheets, MainBoardWithoutGroups) {
     const Project p = bare_project();
