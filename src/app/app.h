@@ -4,6 +4,7 @@
 // get the parts they need for the duration of a call.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,8 +15,10 @@
 #include "app/installer.h"
 #include "app/prefs.h"
 #include "app/selection.h"
+#include "cad/canvas_view.h"
 #include "json/value.h"
 #include "model/project.h"
+#include "theme/texture_table.h"
 
 namespace vd {
 
@@ -110,10 +113,22 @@ struct App {
     // The circuits ticked for editing together; the multi-circuit editor is
     // open while this is present.
     std::optional<std::vector<std::uint64_t>> ticked_ids;
+    // One view per canvas tab (`CanvasSlot`); the other tabs act on the
+    // single-line diagram's view.
+    CanvasViews canvas_views;
+    // The page shown of the single-line diagram [0] and the multi-wire
+    // diagram [1], 0-based; clamped to the last sheet before drawing.
+    std::array<std::size_t, 2> diagram_sheet{};
 
     // ---- Settings -----------------------------------------------------------
     Prefs prefs = default_prefs();
     std::optional<Installer> installer;
+
+    // ---- Pictures of sheets ---------------------------------------------------
+    // One texture per picture source for the whole run, and the sources
+    // that could not be read or decoded (not tried again).
+    PictureTextures textures;
+    FailedImages failed_images;
 
     // ---- Small state ----------------------------------------------------------
     // Number of frames drawn so far.
@@ -122,6 +137,8 @@ struct App {
     std::string last_title;
     std::string command_text;
     bool show_news = false;
+    // The circuit sorting window ("Kringen uitzoeken") is open.
+    bool show_sort_tip = false;
     MenuRequests menu_requests;
     // The help window's page; 255 when it is closed.
     std::uint8_t help_page = 255;

@@ -116,7 +116,7 @@ void paint_image(ImDrawList* painter, const ShapeImage& s, const ShapeView& view
     const float hh = s.h * 0.5f;
     const float u0 = s.flip_x ? 1.0f : 0.0f;
     const float v0 = s.flip_y ? 1.0f : 0.0f;
-    painter->AddImageQuad(found->second.texture, corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh),
+    painter->AddImageQuad(static_cast<ImTextureID>(found->second.texture), corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh),
                           ImVec2(u0, v0), ImVec2(1.0f - u0, v0), ImVec2(1.0f - u0, 1.0f - v0), ImVec2(u0, 1.0f - v0));
 }
 

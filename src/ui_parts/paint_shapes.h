@@ -11,6 +11,7 @@
 #include <imgui.h>
 
 #include "draw/sheet.h"
+#include "theme/texture_table.h"
 
 namespace vd {
 
@@ -23,12 +24,8 @@ struct ShapeView {
     ImVec2 at(float x, float y) const { return ImVec2(origin.x + x * scale, origin.y + y * scale); }
 };
 
-// Pictures of Image shapes by their source, as textures made by the caller.
-// A source without a texture is left out.
-struct PictureTexture {
-    ImTextureID texture = nullptr;
-};
-using PictureTextures = std::unordered_map<std::string, PictureTexture>;
+// Pictures of Image shapes are found by their source in `PictureTextures`
+// (theme/texture_table.h); a source without a texture is left out.
 
 // Paints every shape in list order, clipped to the target rectangle.
 void paint_shapes(const std::vector<Shape>& shapes, ImDrawList* painter, const ShapeView& view,
