@@ -70,6 +70,9 @@ struct MenuRequests {
     // for a file.
     bool own_project_save = false;
     bool close_window = false;
+    // An export to run (`ExportKind`: 1 fuse list CSV, 2 current sheet SVG);
+    // 3 for none.
+    std::uint8_t export_kind = 3;
 };
 
 struct App {
@@ -110,6 +113,9 @@ struct App {
     std::optional<std::uint64_t> plan_selection;
     std::vector<SelectionItem> plan_multi_selection;
     std::optional<std::uint64_t> selected_evac_item;
+    // The evacuation symbol kind that a click on the plan places
+    // (`EvacKind`); 255 when none is armed.
+    std::uint8_t armed_evac_kind = 255;
     // The circuits ticked for editing together; the multi-circuit editor is
     // open while this is present.
     std::optional<std::vector<std::uint64_t>> ticked_ids;
@@ -119,6 +125,9 @@ struct App {
     // The page shown of the single-line diagram [0] and the multi-wire
     // diagram [1], 0-based; clamped to the last sheet before drawing.
     std::array<std::size_t, 2> diagram_sheet{};
+    // The selection the diagram pages last followed: when the selection
+    // differs, the page moves to the first sheet that shows the element.
+    Selection diagram_selection_seen;
 
     // ---- Settings -----------------------------------------------------------
     Prefs prefs = default_prefs();

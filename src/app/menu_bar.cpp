@@ -99,8 +99,12 @@ void file_menu(App& app) {
     }
     separator();
     later_row(0xE702, tr("panels.pdf_alle_bladen", "PDF van alle bladen..."), tr("dialogs.ctrl_p", "Ctrl+P"));
-    later_row(0xED08, tr("panels.svg_dit_blad", "SVG van dit blad..."));
-    later_row(0xEB1C, tr("panels.zekeringlijst_als_csv", "Zekeringlijst als CSV..."));
+    if (menu_item(glyph(0xED08), tr("panels.svg_dit_blad", "SVG van dit blad..."), {})) {
+        app.menu_requests.export_kind = 2;
+    }
+    if (menu_item(glyph(0xEB1C), tr("panels.zekeringlijst_als_csv", "Zekeringlijst als CSV..."), {})) {
+        app.menu_requests.export_kind = 1;
+    }
     separator();
     if (menu_item(glyph(0xE42A), tr("panels.afsluiten", "Afsluiten"), {})) app.menu_requests.close_window = true;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/export_action.h"
 #include "app/file_commands.h"
 #include "app/project_io.h"
 #include "app/undo.h"
@@ -40,6 +41,8 @@ void carry_out_menu_requests(App& app, FileDialog& dialog) {
         save_project(app, dialog, true);
         note_own_project(app);
     }
+    const auto kind = static_cast<ExportKind>(std::exchange(r.export_kind, std::uint8_t{3}));
+    if (kind != ExportKind::NoAction) export_action(app, dialog, kind);
 }
 
 }  // namespace vd

@@ -1,0 +1,30 @@
+// The side panels and the centre of the current tab: each tab's content in
+// its own scroll area and frame (so each keeps its scroll position), the
+// diagrams and the plan on their canvases, and an empty state wherever there
+// is nothing to show or the screen comes with a later version.
+#pragma once
+
+#include "app/app.h"
+#include "app/frame_layout.h"
+
+namespace vd {
+
+// Draws the side panels and the centre of `app.centre_tab` into the
+// rectangles of the layout (screen coordinates, inside the main window).
+void draw_centre_tab(App& app, const FrameLayout& layout);
+
+// A centre tab's content: a vertical scroll area under `id` filling the
+// space given, with the centre-tab margins (24 left and right, 20 top and
+// bottom). Call `end_centre_tab_frame` after the content.
+void begin_centre_tab_frame(const char* id);
+void end_centre_tab_frame();
+
+// The same for a side panel, 16 on every side.
+void begin_side_panel_frame(const char* id);
+void end_side_panel_frame();
+
+// The empty state of a place whose screen is still to come, or that has
+// nothing to show: an icon, a title and a line of text, centred.
+void placeholder_state(std::string_view glyph, std::string_view title, std::string_view body);
+
+}  // namespace vd
