@@ -259,3 +259,82 @@ TEST(CadCanvas, PlusAndMinusZoomAboutThePointer) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(CadCanvas, MiddleDoubleClickFitsAndRightDragPans) {
+    CanvasFixture f;
+    zoom_about(f.view, 3.0f, Vec2{100.0f, 100.0f});
+    const ImVec2 at = f.screen_of(Vec2{800.0f, 700.0f});
+    f.click_at(at, ImGuiMouseButton_Middle);
+    f.click_at(at, ImGuiMouseButton_Middle);
+    const float w = f.view.rect[2] - f.view.rect[0];
+    const float h = f.view.rect[3] - f.view.rect[1];
+    EXPECT_NEAR(f.view.zoom, std::min(0.96f * w / 2970.0f, 0.96f * (h - 64.0f) / 2100.0f), 1e-5f);
+    EXPECT_EQ(f.view.previous_views.size(), 1u);
+
+    const Vec2 pan = f.view.pan;
+    f.ui.set_mouse_button(ImGuiMouseButton_Right, true);
+    f.ui.frame(f.draw);
+    for (int i = 1; i <= 4; ++i) {
+        f.ui.move_mouse(ImVec2(at.x + 10.0f * static_cast<float>(i), at.y - 5.0f * static_cast<float>(i)));
+        f.ui.frame(f.draw);
+    }
+    f.ui.set_mouse_button(ImGuiMouseButton_Right, false);
+    f.ui.frame(f.draw);
+    // The first steps go to the drag threshold; what follows moves the view.
+    EXPECT_GT(f.view.pan.x, pan.x + 15.0f);
+    EXPECT_LT(f.view.pan.y, pan.y - 7.0f);
+    EXPECT_EQ(f.seen.context, kNoTarget);  // a drag is no right click
+}
+
+// The harness installs no translator: the kit's own buttons carry their keys.
+struct OverlayFixture {
+    test::UiHarness ui;
+    App app;
+    CanvasResult result;
+    test::DrawFn draw = [this] {
+        const ImVec2 corner(ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x,
+                            ImGui::GetCursorScreenPos().y + ImGui::GetContentRegionAvail().y);
+        CanvasView& view = app.canvas_views[static_cast<std::size_t>(CanvasSlot::Plan)];
+        cad_canvas(result, view, sheet, app.textures, {}, true);
+        zoom_overlay(app, corner);
+    };
+    Sheet sheet;
+    CanvasView& plan() { return app.canvas_views[static_cast<std::size_t>(CanvasSlot::Plan)]; }
+};
+
+TEST(ZoomOverlay, StepsTheZoomAboutTheCentreAndAsksForAFit) {
+    OverlayFixture f;
+    f.ui.frames(2, f.draw);
+    const kit::ItemRecord* percent = f.ui.find("100 %");
+    ASSERT_NE(percent, nullptr);
+    const float zoom = f.plan().zoom;
+    const Vec2 centre = screen_to_sheet(f.plan(), canvas_centre(f.plan()));
+
+    ASSERT_TRUE(f.ui.click("kit.inzoomen", f.draw));
+    EXPECT_NEAR(f.plan().zoom, zoom * 1.25f, 1e-6f);
+    const Vec2 after = screen_to_sheet(f.plan(), canvas_centre(f.plan()));
+    EXPECT_NEAR(after.x, centre.x, 0.01f);
+    EXPECT_NEAR(after.y, centre.y, 0.01f);
+    f.ui.frame(f.draw);
+    EXPECT_NE(f.ui.find("125 %"), nullptr);
+
+    ASSERT_TRUE(f.ui.click("kit.uitzoomen", f.draw));
+    EXPECT_NEAR(f.plan().zoom, zoom, 1e-6f);
+    EXPECT_TRUE(f.plan().previous_views.empty());
+
+    f.app.centre_tab = CentreTab::Evacuation;  // the box acts on the tab's view
+    ASSERT_TRUE(f.ui.click("kit.inzoomen", f.draw));
+    EXPECT_NEAR(f.plan().zoom, zoom, 1e-6f);
+    f.app.centre_tab = CentreTab::Plan;
+
+    zoom_about_centre(f.plan(), 2.0f);
+    ASSERT_TRUE(f.ui.click("panels.passend_in_beeld", f.draw));
+    f.ui.frame(f.draw);
+    EXPECT_NEAR(f.plan().zoom, zoom, 1e-6f);
+}
+
+}  // namespace
+}  // namespace vd
