@@ -90,9 +90,12 @@ Gesture button_gesture(ImGuiID canvas_id, int button, bool hovered) {
         g.drag_started = true;
     }
     if (down_on_canvas && !ImGui::IsMouseDown(button)) {
+        // A drag always ends, so that the screen can finish its gesture; a
+        // click counts only for a release in this very frame (not for one
+        // missed while the canvas was not drawn).
         if (dragging) {
             g.drag_stopped = true;
-        } else if (hovered) {
+        } else if (hovered && ImGui::IsMouseReleased(button)) {
             g.clicked = true;
         }
         down_on_canvas = false;

@@ -104,6 +104,10 @@ float grid_spacing(float zoom) {
 }
 
 void begin_view_frame(CanvasView& view, Rect4 canvas, Rect4 page, Rect4 bounds) {
+    // A view set from outside may hold anything; the arithmetic below
+    // divides by the zoom.
+    view.zoom = clamp_zoom(view.zoom);
+    if (!std::isfinite(view.pan.x) || !std::isfinite(view.pan.y)) view.pan = Vec2{};
     view.rect = canvas;
     view.page = page;
     view.bounds = bounds;

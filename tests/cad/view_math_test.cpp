@@ -103,6 +103,19 @@ TEST(AutomaticFit, TakesInTheShapesBeyondThePage) {
     EXPECT_FLOAT_EQ(view.zoom, std::min(0.96f * 1000.0f / 3970.0f, 0.96f * 636.0f / 2100.0f));
 }
 
+TEST(AutomaticFit, AViewSetOutOfRangeIsBroughtBackBeforeUse) {
+    CanvasView view;
+    view.fit_requested = false;
+    view.zoom = std::nanf("");
+    view.pan = Vec2{INFINITY, 0.0f};
+    begin_view_frame(view, Rect4{0, 0, 1000, 700}, kA4Landscape, kA4Landscape);
+    EXPECT_EQ(view.zoom, kMinZoom);
+    EXPECT_EQ(view.pan, Vec2{});
+    view.zoom = 1000.0f;
+    begin_view_frame(view, Rect4{0, 0, 1000, 700}, kA4Landscape, kA4Landscape);
+    EXPECT_EQ(view.zoom, kMaxZoom);
+}
+
 TEST(WheelZoom, HundredPointsUpZoomsByAQuarterAboutThePointer) {
     EXPECT_NEAR(wheel_zoom_factor(100.0f, 1.0f), 1.284f, 0.001f);
     EXPECT_EQ(wheel_zoom_factor(0.0f, 1.0f), 1.0f);
