@@ -172,6 +172,9 @@ TEST(ZoomPercent, IsTheZoomRelativeToTheFitOfThePage) {
     EXPECT_EQ(zoom_percent(flat), 100u);
     CanvasView narrow = view_on_canvas(5.0f, 700.0f);
     EXPECT_EQ(zoom_percent(narrow), 100u);
+    // Lower than the zoom box's strip: no fit to compare with.
+    CanvasView low = view_on_canvas(1000.0f, 50.0f);
+    EXPECT_EQ(zoom_percent(low), 100u);
 }
 
 TEST(GridSpacing, TheFinestWhoseLinesStayApart) {
