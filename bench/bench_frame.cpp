@@ -9,26 +9,13 @@
 #include "app/app.h"
 #include "app/undo.h"
 #include "model/edits.h"
+#include "bench_projects.h"
 #include "model/examples.h"
 
 namespace vd {
 namespace {
 
-// The household example with its circuits copied (fresh ids) until the
-// project holds 1,000 of them.
-Project thousand_circuits() {
-    Project p = household_example();
-    std::vector<Kring> pattern;
-    for (const Rcd& g : p.rcds) pattern.insert(pattern.end(), g.kringen.begin(), g.kringen.end());
-    std::size_t count = pattern.size();
-    for (std::size_t i = 0; count < 1000; ++i, ++count) {
-        Kring k = pattern[i % pattern.size()];
-        k.id = p.next_id++;
-        for (Point& pt : k.points) pt.id = p.next_id++;
-        p.rcds[i % p.rcds.size()].kringen.push_back(std::move(k));
-    }
-    return p;
-}
+Project thousand_circuits() { return bench::household_grown_to(1000); }
 
 App app_with(Project project) {
     App app;

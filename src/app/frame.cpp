@@ -116,7 +116,6 @@ constexpr kit::ColorPair kCommandBarFill = kit::pair(0xF5F7FA, 0x1C263A);
 }  // namespace
 
 void draw_frame(App& app) {
-    ++app.frame_count;
     const ImGuiViewport& viewport = *ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(viewport.WorkPos);
     ImGui::SetNextWindowSize(viewport.WorkSize);

@@ -10,6 +10,8 @@
 #include "app/examples_flow.h"
 #include "app/file_commands.h"
 #include "app/frame.h"
+#include "app/frame_steps.h"
+#include "app/prefs.h"
 #include "app/menu_commands.h"
 #include "app/shortcuts.h"
 #include "app/undo.h"
@@ -64,7 +66,10 @@ bool editing_input() {
 }  // namespace
 
 void update_app(App& app, FileDialog& dialog) {
-    if (app.frame_count == 0) {
+    ++app.frame_count;
+    frame_start_steps(app);
+    if (app.frame_count == 1) {
+        // What the web version handed over at start, taken once.
         if (const std::optional<std::string> example = take_pending_example()) {
             if (open_requested_example(app, *example)) session_replaced(app);
         }
@@ -82,10 +87,9 @@ void update_app(App& app, FileDialog& dialog) {
     draw_frame(app);
     carry_out_menu_requests(app, dialog);
 
+    if (take_grid_and_ortho(app)) save_prefs(app.prefs);
     repair_project_links(app.project);
     end_frame_snapshot(app, FrameInput{ImGui::GetTime(), editing_input()});
-    // A project with a file of its own is no longer an example to protect.
-    if (app.file_path) app.from_example = false;
 }
 
 }  // namespace vd

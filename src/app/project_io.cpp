@@ -164,6 +164,8 @@ std::size_t set_project(App& app, Project project, std::optional<std::filesystem
     app.current_floor = 0;
     app.plan_selection.reset();
     app.plan_multi_selection.clear();
+    // The plan of another project is fitted anew.
+    app.canvas_views[static_cast<std::size_t>(CanvasSlot::Plan)].fit_requested = true;
     if (app.project.project_id.empty()) app.project.project_id = new_project_id();
     // The comparison at the end of this frame would otherwise see the
     // replaced project as an edit and mark it changed.

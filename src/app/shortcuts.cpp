@@ -1,10 +1,22 @@
 #include "app/shortcuts.h"
 
+#include <utility>
+
 #include "app/examples_flow.h"
 #include "app/tree_edit.h"
 #include "app/undo.h"
+#include "cad/active_view.h"
+#include "cad/cad_command.h"
+#include "safety/evac.h"
 
 namespace vd {
+
+void delete_selected_evac_item(App& app) {
+    if (!app.selected_evac_item) return;
+    const std::uint64_t id = *std::exchange(app.selected_evac_item, std::nullopt);
+    push_undo(app);
+    evac_delete_item(app.project.evac, id);
+}
 
 ShortcutCommands shortcut_commands(const KeyPresses& k) {
     ShortcutCommands c;
@@ -35,7 +47,9 @@ ShortcutFollowUp run_shortcuts(App& app, const ShortcutCommands& c, bool text_fo
         // their screens; the Listrik view has no delete of its own here.
         const bool plan_part_selected =
             app.centre_tab == CentreTab::Plan && (app.plan_selection || !app.plan_multi_selection.empty());
-        if (app.centre_tab != CentreTab::Listrik && app.centre_tab != CentreTab::Evacuation && !plan_part_selected) {
+        if (app.centre_tab == CentreTab::Evacuation) {
+            delete_selected_evac_item(app);
+        } else if (app.centre_tab != CentreTab::Listrik && !plan_part_selected) {
             delete_selection(app);
         }
     }
@@ -45,6 +59,11 @@ ShortcutFollowUp run_shortcuts(App& app, const ShortcutCommands& c, bool text_fo
     if (c.new_project) start_project(app, false);
     follow.pdf = c.pdf;
     if (c.help) app.help_page = app.help_page == kHelpClosed ? 0 : kHelpClosed;
+    // The switches of the current tab's canvas; the preferences follow at
+    // the end of the frame.
+    if (c.grid) app.status = cad_command(active_canvas_view(app), "F7");
+    if (c.ortho) app.status = cad_command(active_canvas_view(app), "F8");
+    if (c.snap) app.status = cad_command(active_canvas_view(app), "F9");
     return follow;
 }
 

@@ -43,6 +43,10 @@ struct ShortcutFollowUp {
 // screen deletes. The rest is handed back.
 ShortcutFollowUp run_shortcuts(App& app, const ShortcutCommands& commands, bool text_focus);
 
+// Delete on the evacuation plan: the selected symbol leaves the plan being
+// edited, after an undo snapshot; nothing selected, nothing happens.
+void delete_selected_evac_item(App& app);
+
 // The help window's page; 255 when it is closed.
 inline constexpr unsigned char kHelpClosed = 255;
 

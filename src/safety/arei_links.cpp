@@ -1,6 +1,8 @@
 // The second rule group: letters used twice, and control links (switches,
 // push buttons, detectors) that name missing points, points that cannot be
 // switched, or points of another circuit.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -47,13 +49,49 @@ void duplicate_letters(const Project& project, FindingSink& sink) {
     }
 }
 
-// The id of the first circuit that holds a point with this id; none for a
-// loose or missing point.
-std::optional<std::uint64_t> circuit_of(const Project& project, std::uint64_t point_id) {
-    const PointHome home = point_home(project.rcds, point_id);
-    if (home.kring == nullptr) return std::nullopt;
-    return home.kring->id;
-}
+// Every point of the project by id, built once per pass so that checking
+// the links of many controls stays linear: the circuit points in circuit
+// order, then the loose points; for an id used twice the first one counts,
+// as a lookup through the project would find it.
+class PointIndex {
+public:
+    explicit PointIndex(const Project& project) {
+        for (const Rcd& g : project.rcds) {
+            for (const Kring& k : g.kringen) {
+                for (const Point& p : k.points) entries_.push_back(Entry{p.id, &p, k.id, true});
+            }
+        }
+        for (const Point& p : project.loose) entries_.push_back(Entry{p.id, &p, 0, false});
+        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    }
+
+    const Point* point(std::uint64_t id) const {
+        const Entry* e = first(id);
+        return e ? e->point : nullptr;
+    }
+
+    // The first circuit that holds a point with this id; none for a loose
+    // or missing point.
+    std::optional<std::uint64_t> circuit_of(std::uint64_t id) const {
+        const Entry* e = first(id);
+        if (e == nullptr || !e->in_circuit) return std::nullopt;
+        return e->kring;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        const Point* point;
+        std::uint64_t kring;
+        bool in_circuit;
+    };
+    const Entry* first(std::uint64_t id) const {
+        const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                         [](const Entry& e, std::uint64_t v) { return e.id < v; });
+        return it != entries_.end() && it->id == id ? &*it : nullptr;
+    }
+    std::vector<Entry> entries_;
+};
 
 // The designations of the whole project, built the first time a control
 // finding needs a label and shared by all later ones of the pass.
@@ -67,24 +105,24 @@ struct LabelSource {
     }
 };
 
-void check_control(const Project& project, const Point& control, LabelSource& labels, FindingSink& sink) {
+void check_control(const PointIndex& index, const Point& control, LabelSource& labels, FindingSink& sink) {
     std::string label;
     auto get_label = [&]() -> const std::string& {
         if (label.empty()) label = labels.label(control.id);
         return label;
     };
-    const std::optional<std::uint64_t> own = circuit_of(project, control.id);
+    const std::optional<std::uint64_t> own = index.circuit_of(control.id);
 
     if (control.domo) {
-        const Point* module = find_point(project, *control.domo);
+        const Point* module = index.point(*control.domo);
         if (module == nullptr || module->kind != PointKind::Domotica) {
             sink.add(FindingTarget::Point, control.id, kNakijken, "arei.domo_weg", {get_label()});
         }
     } else {
         std::uint64_t other = 0;
         for (const std::uint64_t d : control.drives) {
-            const Point* p = find_point(project, d);
-            if (p != nullptr && is_switchable_kind(p->kind) && circuit_of(project, d) != own) ++other;
+            const Point* p = index.point(d);
+            if (p != nullptr && is_switchable_kind(p->kind) && index.circuit_of(d) != own) ++other;
         }
         if (other > 0) {
             sink.add(FindingTarget::Point, control.id, kNakijken, "arei.bediening_andere_kring",
@@ -97,7 +135,7 @@ void check_control(const Project& project, const Point& control, LabelSource& la
     if (!control.drives.empty()) {
         std::uint64_t broken = 0;
         for (const std::uint64_t d : control.drives) {
-            const Point* p = find_point(project, d);
+            const Point* p = index.point(d);
             if (p == nullptr || !is_switchable_kind(p->kind)) ++broken;
         }
         if (broken > 0) {
@@ -112,13 +150,16 @@ void check_control(const Project& project, const Point& control, LabelSource& la
 void letter_and_link_rules(const Project& project, FindingSink& sink) {
     duplicate_letters(project, sink);
     LabelSource labels{project, std::nullopt};
+    std::optional<PointIndex> index;
     // Every circuit point once, in circuit order. (The designation list
     // repeats the points of a circuit that has two letter rows; judging a
     // control twice would only repeat its findings.)
     for (const Rcd& g : project.rcds) {
         for (const Kring& k : g.kringen) {
             for (const Point& p : k.points) {
-                if (is_control_kind(p.kind) && (p.domo || !p.drives.empty())) check_control(project, p, labels, sink);
+                if (!is_control_kind(p.kind) || (!p.domo && p.drives.empty())) continue;
+                if (!index) index.emplace(project);
+                check_control(*index, p, labels, sink);
             }
         }
     }

@@ -69,6 +69,7 @@ TEST(Shortcuts, DeleteByTab) {
     };
     const Case cases[] = {{CentreTab::Plan, true}, {CentreTab::FuseList, true}, {CentreTab::Listrik, false},
                           {CentreTab::Evacuation, false}};
+    // (the evacuation plan deletes its own selected symbol, not the tree's)
     for (const Case& c : cases) {
         App app = with_circuit();
         app.centre_tab = c.tab;
@@ -79,6 +80,45 @@ TEST(Shortcuts, DeleteByTab) {
         EXPECT_EQ(app.project.rcds[0].kringen.empty(), c.deletes) << static_cast<int>(c.tab);
         EXPECT_EQ(app.undo.undo_snapshots.size(), steps + (c.deletes ? 1 : 0));
     }
+}
+
+TEST(Shortcuts, DeleteOnTheEvacuationPlanRemovesTheSelectedSymbol) {
+    App app;
+    app.centre_tab = CentreTab::Evacuation;
+    for (std::uint64_t id : {4u, 5u}) {
+        EvacItem item;
+        item.id = id;
+        app.project.evac.items.push_back(item);
+    }
+    ShortcutCommands del{};
+    del.del = true;
+    run_shortcuts(app, del, false);
+    EXPECT_EQ(app.project.evac.items.size(), 2u);
+    EXPECT_TRUE(app.undo.undo_snapshots.empty()) << "nothing selected, no undo step";
+
+    app.selected_evac_item = 4;
+    run_shortcuts(app, del, false);
+    ASSERT_EQ(app.project.evac.items.size(), 1u);
+    EXPECT_EQ(app.project.evac.items[0].id, 5u);
+    EXPECT_FALSE(app.selected_evac_item);
+    EXPECT_EQ(app.undo.undo_snapshots.size(), 1u);
+}
+
+TEST(Shortcuts, FunctionKeysSwitchTheCurrentCanvasAndSaySo) {
+    App app;
+    app.centre_tab = CentreTab::Material;  // the single-line diagram's view
+    CanvasView& view = app.canvas_views[static_cast<std::size_t>(CanvasSlot::SingleLine)];
+    view.grid = false;
+    ShortcutCommands keys{};
+    keys.grid = true;
+    run_shortcuts(app, keys, false);
+    EXPECT_TRUE(view.grid);
+    EXPECT_EQ(app.status, "Raster aan");
+    keys = {};
+    keys.snap = true;
+    run_shortcuts(app, keys, false);
+    EXPECT_TRUE(view.snap);
+    EXPECT_EQ(app.status, "Snap aan (5 mm)");
 }
 
 TEST(Shortcuts, HelpToggles) {

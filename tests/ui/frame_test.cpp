@@ -1,4 +1,4 @@
-#include "app/frame.h"
+#include "app/frame_update.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ namespace {
 TEST(Frame, ShowsTheProgramNameAtTheTopAndTheStatusAtTheBottom) {
     test::UiHarness ui;
     App app;
-    const auto draw = [&] { draw_frame(app); };
+    ScriptedFileDialog dialog;
+    const auto draw = [&] { update_app(app, dialog); };
     ui.frames(2, draw);
     EXPECT_EQ(app.frame_count, 2u);
 
