@@ -478,7 +478,7 @@ void finish(SchemaContext& ctx) {
                                         : tr_values("schema.blad_2", "Blad 2.{} van {}", i + 1, n);
         sheet_title_block(sheet, ctx.project, tr("schema.meerdraadschema", "MEERDRAADSCHEMA"), label);
         // Group heads first, then circuits, then the rest: the tab hits the first match.
-        const auto rank = [](const SheetTarget& t) { return t.item[0] == 3 ? 0 : t.item[0] == 4 ? 1 : 2; };
+        const auto rank = [](const SheetTarget& t) { return t.item[1] == 3 ? 0 : t.item[1] == 4 ? 1 : 2; };
         std::stable_sort(sheet.targets.begin(), sheet.targets.end(),
                          [&](const SheetTarget& a, const SheetTarget& b) { return rank(a) < rank(b); });
     }

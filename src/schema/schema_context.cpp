@@ -12,7 +12,8 @@ void SchemaContext::new_sheet() {
 
 void SchemaContext::region(std::uint64_t kind, std::uint64_t id, Rect4 rect, bool highlight) {
     SheetTarget target;
-    target.item = {static_cast<std::int64_t>(kind), static_cast<std::int64_t>(id), 0};
+    // An installation element: variant 0 of a selection item, its kind and id.
+    target.item = {0, static_cast<std::int64_t>(kind), static_cast<std::int64_t>(id)};
     target.rect = rect;
     sheet().targets.push_back(target);
     if (highlight) highlights.back().push_back(rect);

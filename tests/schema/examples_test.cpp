@@ -19,7 +19,7 @@ namespace {
 void expect_no_overlap(const Sheet& sheet, float margin) {
     std::vector<Rect4> columns;
     for (const SheetTarget& t : sheet.targets)
-        if (t.item[0] == 4) columns.push_back(Rect4{t.rect[0] + margin, t.rect[1], t.rect[2] - margin, t.rect[3]});
+        if (t.item[1] == 4) columns.push_back(Rect4{t.rect[0] + margin, t.rect[1], t.rect[2] - margin, t.rect[3]});
     std::sort(columns.begin(), columns.end(), [](const Rect4& a, const Rect4& b) { return a[0] < b[0]; });
     for (std::size_t i = 1; i < columns.size(); ++i) EXPECT_LE(columns[i - 1][2], columns[i][0] + 0.01f) << i;
     for (const Rect4& c : columns) {

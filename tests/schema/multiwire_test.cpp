@@ -51,14 +51,14 @@ TEST(Multiwire, PositionsTerminalsAndRegions) {
     EXPECT_FALSE(texts(s, "X6").empty());  // 2 + 4 conductors
     bool first = false, second = false;
     for (const SheetTarget& t : s.targets) {
-        if (t.item[0] == 4) {
+        if (t.item[1] == 4) {
             first |= t.rect[0] == 774 - 26;
             second |= t.rect[0] == 964 - 26;
         }
     }
     EXPECT_TRUE(first);
     EXPECT_TRUE(second);
-    EXPECT_EQ(s.targets.front().item[0], 3);  // group heads first
+    EXPECT_EQ(s.targets.front().item[1], 3);  // group heads first
     const auto* under = std::get_if<ShapePoly>(&s.shapes.front());
     ASSERT_NE(under, nullptr);
     EXPECT_EQ(under->fill, ShapeColour::IceBlue);

@@ -54,7 +54,7 @@ TEST(SchemaSheets, EmptyGroupAndNestedGroup) {
     // The outer head at 590, the nested head 120 + 40 further.
     bool inner_head = false;
     for (const SheetTarget& t : sheets[0].targets)
-        if (t.item[0] == 3 && t.item[1] == static_cast<std::int64_t>(p.rcds[1].id)) inner_head = t.rect[0] == 750 - 110;
+        if (t.item[1] == 3 && t.item[2] == static_cast<std::int64_t>(p.rcds[1].id)) inner_head = t.rect[0] == 750 - 110;
     EXPECT_TRUE(inner_head);
     EXPECT_EQ(texts(sheets[0], "(geen kringen)").size(), 1u);
 }
@@ -79,7 +79,7 @@ TEST(SchemaSheets, WideBoardContinuesWithMarks) {
     // No circuit region crosses the fit limit.
     for (const Sheet& sheet : sheets) {
         for (const SheetTarget& t : sheet.targets) {
-            if (t.item[0] == 4) {
+            if (t.item[1] == 4) {
                 EXPECT_LE(t.rect[0] + 116 + 240 - 120, 2850);  // every column is at least 240 wide
             }
         }
