@@ -125,9 +125,9 @@ struct App {
     // The page shown of the single-line diagram [0] and the multi-wire
     // diagram [1], 0-based; clamped to the last sheet before drawing.
     std::array<std::size_t, 2> diagram_sheet{};
-    // The selection the diagram pages last followed: when the selection
+    // Per diagram, the selection its page last followed: when the selection
     // differs, the page moves to the first sheet that shows the element.
-    Selection diagram_selection_seen;
+    std::array<Selection, 2> diagram_seen_selection{};
 
     // ---- Settings -----------------------------------------------------------
     Prefs prefs = default_prefs();
