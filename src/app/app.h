@@ -113,6 +113,10 @@ struct App {
     std::optional<std::uint64_t> plan_selection;
     std::vector<SelectionItem> plan_multi_selection;
     std::optional<std::uint64_t> selected_evac_item;
+    // The circuit that points placed on the plan join; none for a new one.
+    std::optional<std::uint64_t> kring_for_new_points;
+    // The next point placed on the plan starts a new circuit.
+    bool auto_new_kring = false;
     // The evacuation symbol kind that a click on the plan places
     // (`EvacKind`); 255 when none is armed.
     std::uint8_t armed_evac_kind = 255;

@@ -9,11 +9,15 @@
 #include "app/prefs.h"
 #include "app/tree_edit.h"
 #include "app/undo.h"
+#include "cad/active_view.h"
+#include "cad/cad_command.h"
 #include "lang/tr.h"
 #include "ui_parts/help_links.h"
 #include "utf8/utf8.h"
 
 #include "widgets/buttons.h"
+#include "widgets/composite.h"
+#include "widgets/selectors.h"
 #include "widgets/item_log.h"
 
 namespace vd {
@@ -143,20 +147,58 @@ void insert_menu(App& app) {
     later_row(0xE316, tr("panels.punt", "Punt"));
 }
 
-void view_menu(App&) {
-    // The canvas views and their command interpreter come with the
-    // situation plan; the rows keep their place, greyed out.
-    later_row(0xE0A2, tr("panels.passend_in_beeld", "Passend in beeld"), "Z E");
-    later_row(0xE69A, tr("panels.zoom_venster", "Zoom venster"), "Z W");
-    later_row(0xE08A, tr("cad.vorige_zoom", "Vorige zoom"), "Z P");
-    later_row(0xE230, tr("cad.heel_blad", "Heel blad"), "Z A");
-    later_row(0xE6B8, tr("panels.schaal_1_1_ware", "Schaal 1:1 (ware grootte)"));
+void view_menu(App& app) {
+    struct ViewRow {
+        char32_t icon;
+        TrText label;
+        std::string_view shortcut;
+        std::string_view command;
+    };
+    static constexpr ViewRow kRows[] = {
+        {0xE0A2, tr_text("panels.passend_in_beeld", "Passend in beeld"), "Z E", "Z E"},
+        {0xE69A, tr_text("panels.zoom_venster", "Zoom venster"), "Z W", "Z W"},
+        {0xE08A, tr_text("cad.vorige_zoom", "Vorige zoom"), "Z P", "Z P"},
+        {0xE230, tr_text("cad.heel_blad", "Heel blad"), "Z A", "Z A"},
+        {0xE6B8, tr_text("panels.schaal_1_1_ware", "Schaal 1:1 (ware grootte)"), {}, "1:1"},
+    };
+    for (const ViewRow& row : kRows) {
+        if (menu_item(glyph(row.icon), tr(row.label), row.shortcut)) {
+            app.status = cad_command(active_canvas_view(app), row.command);
+        }
+    }
     separator();
+    // The symbol list comes with the situation plan's editor.
     later_row(0xE464, tr("panels.alle_symbolen", "Alle symbolen"));
+    separator();
+    // The drawing switches of the current canvas; they leave the menu open.
+    CanvasView& view = active_canvas_view(app);
+    ImGui::Dummy(ImVec2(0.0f, 2.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 6.0f));
+    ImGui::Indent(8.0f);
+    if (!view.no_grid) kit::toggle_switch(view.grid, tr("panels.raster_f7", "Raster (F7)"));
+    const kit::Response ortho = kit::toggle_switch(view.ortho, tr("panels.ortho_enkel_recht_f8", "Ortho: enkel recht (F8)"));
+    kit::hover_text(ortho, tr("panels.alleen_horizontaal_verticaal_tekenen", "Alleen horizontaal en verticaal tekenen"));
+    kit::toggle_switch(view.snap, tr("panels.snap_5_mm_f9", "Snap 5 mm (F9)"));
+    ImGui::Unindent(8.0f);
+    ImGui::PopStyleVar();
+    ImGui::Dummy(ImVec2(0.0f, 2.0f));
 }
 
-void settings_menu(App&) {
-    // The settings panel is its own screen, still to come.
+void settings_menu(App& app) {
+    ImGui::Dummy(ImVec2(320.0f, 0.0f));
+    // The auto-numbering row; the rest of the settings panel is its own
+    // screen, still to come.
+    bool auto_kring = app.prefs.auto_kring;
+    const kit::Response r = kit::toggle_switch(auto_kring, tr("plan_ui.automatisch_nummeren", "Automatisch nummeren"));
+    ImGui::SameLine();
+    kit::centered_icon(tr("plan_ui.automatisch_nummeren_uitleg",
+                          "Aan: elk nieuw punt komt meteen op een kring (bestaand of nieuw) en krijgt een nummer. "
+                          "Uit: een nieuw punt hoort bij geen kring en krijgt een rood vraagteken tot je het zelf "
+                          "toewijst."),
+                       kit::HoverLink{std::string(tr("plan_ui.kringen_uitzoeken", "Hoe kringen uitzoeken?")),
+                                      knowledge_article_url()});
+    if (r.changed && set_auto_numbering(app, auto_kring)) save_prefs(app.prefs);
+    separator();
     ImGui::BeginDisabled();
     kit::tile_button({}, tr("panels.instellingen", "Instellingen"), {});
     ImGui::EndDisabled();

@@ -31,6 +31,22 @@ bool can_reshow_tips(const App& app) { return !app.prefs.tips; }
 
 void reshow_tips(App& app) { app.prefs.tips = true; }
 
+bool set_auto_numbering(App& app, bool on) {
+    bool changed = false;
+    if (on != app.prefs.auto_kring) {
+        app.prefs.auto_kring = on;
+        changed = true;
+    }
+    app.kring_for_new_points.reset();
+    app.auto_new_kring = on;
+    if (!on && !app.prefs.sort_tip_shown) {
+        app.prefs.sort_tip_shown = true;
+        app.show_sort_tip = true;
+        changed = true;
+    }
+    return changed;
+}
+
 void carry_out_menu_requests(App& app, FileDialog& dialog) {
     MenuRequests& r = app.menu_requests;
     if (std::exchange(r.open, false)) show_open_dialog(app, dialog);

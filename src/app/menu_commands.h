@@ -25,6 +25,12 @@ bool can_reshow_tips(const App& app);
 // Turns the tips on; the caller writes the preferences.
 void reshow_tips(App& app);
 
+// The auto-numbering switch of the settings: stores the value, forgets the
+// circuit that new points followed and lets the next point start a new one
+// when switched on; switched off for the first time, the circuit sorting
+// window opens (once ever). Returns whether the preferences changed.
+bool set_auto_numbering(App& app, bool on);
+
 // Carries out the frame's menu requests that need the file dialog, in the
 // order open, import, save, save as, own project; each flag is cleared.
 // `close_window` is left for the window runner.

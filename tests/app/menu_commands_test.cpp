@@ -90,3 +90,29 @@ TEST(MenuRequests, OwnProjectAsksForAFileAndNotesTheOutcome) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(AutoNumbering, SwitchingOffTheFirstTimeOpensTheSortingWindowOnce) {
+    App app;
+    app.prefs.auto_kring = true;
+    app.kring_for_new_points = 12;
+    EXPECT_TRUE(set_auto_numbering(app, false));
+    EXPECT_FALSE(app.prefs.auto_kring);
+    EXPECT_TRUE(app.prefs.sort_tip_shown);
+    EXPECT_TRUE(app.show_sort_tip);
+    EXPECT_FALSE(app.kring_for_new_points);
+    EXPECT_FALSE(app.auto_new_kring);
+
+    app.show_sort_tip = false;
+    EXPECT_TRUE(set_auto_numbering(app, true));
+    EXPECT_TRUE(app.auto_new_kring) << "the next point starts a new circuit";
+    EXPECT_TRUE(set_auto_numbering(app, false));
+    EXPECT_FALSE(app.show_sort_tip) << "only the first time";
+    // The same value again changes no preference.
+    EXPECT_FALSE(set_auto_numbering(app, false));
+}
+
+}  // namespace
+}  // namespace vd

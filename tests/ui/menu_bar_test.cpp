@@ -65,9 +65,39 @@ TEST(MenuBar, OwnProjectRowOnlyForAnExample) {
 
 TEST(MenuBar, RowsOfLaterScreensAreShownGreyedOut) {
     MenuFixture f;
-    const kit::ItemRecord* fit = f.open_menu_row("Beeld", "Passend in beeld");
-    ASSERT_NE(fit, nullptr);
-    EXPECT_FALSE(fit->enabled);
+    const kit::ItemRecord* symbols = f.open_menu_row("Beeld", "Alle symbolen");
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_FALSE(symbols->enabled);
+}
+
+TEST(MenuBar, ViewRowsCommandTheCurrentCanvasAndItsSwitchesKeepTheMenuOpen) {
+    MenuFixture f;
+    f.app.centre_tab = CentreTab::SingleLine;
+    CanvasView& view = f.app.canvas_views[static_cast<std::size_t>(CanvasSlot::SingleLine)];
+    view.grid = false;
+    ASSERT_NE(f.open_menu_row("Beeld", "Raster (F7)"), nullptr);
+    ASSERT_TRUE(f.ui.click("Raster (F7)", f.draw));
+    EXPECT_TRUE(view.grid);
+    f.ui.frame(f.draw);
+    ASSERT_NE(f.ui.find("Heel blad"), nullptr) << "the menu stays open";
+    ASSERT_TRUE(f.ui.click("Heel blad", f.draw));
+    EXPECT_EQ(f.app.status, "Heel blad");
+    f.ui.frame(f.draw);
+    EXPECT_EQ(f.ui.find("Heel blad"), nullptr) << "a command row closes the menu";
+
+    // A view without a grid offers no grid switch.
+    view.no_grid = true;
+    EXPECT_EQ(f.open_menu_row("Beeld", "Raster (F7)"), nullptr);
+    EXPECT_NE(f.ui.find("Snap 5 mm (F9)"), nullptr);
+}
+
+TEST(MenuBar, TurningAutoNumberingOffShowsTheSortingWindowOnce) {
+    MenuFixture f;
+    f.app.prefs.auto_kring = true;
+    ASSERT_NE(f.open_menu_row("Instellingen", "Automatisch nummeren"), nullptr);
+    ASSERT_TRUE(f.ui.click("Automatisch nummeren", f.draw));
+    EXPECT_FALSE(f.app.prefs.auto_kring);
+    EXPECT_TRUE(f.app.show_sort_tip);
 }
 
 TEST(MenuBar, WhatsNewOpensFromHelpAndCloses) {

@@ -10,25 +10,28 @@ namespace vd::kit {
 namespace {
 
 TEST(Checkbox, TogglesOncePerClickAndIsChangedOnlyInThatFrame) {
-    test::UiHarness ui;
-    bool checked = false;
-    int changed = 0;
-    const auto draw = [&] {
-        if (checkbox(checked, "Tonen").changed) ++changed;
-    };
-    ASSERT_TRUE(ui.click("Tonen", draw));
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(changed, 1);
-    ui.frames(2, draw);
-    EXPECT_EQ(changed, 1);
-    ASSERT_TRUE(ui.click("Tonen", draw));
-    EXPECT_FALSE(checked);
-    EXPECT_EQ(changed, 2);
-    ui.frame(draw);
-    EXPECT_EQ(ui.find("Tonen")->selected, false);
-    checked = true;
-    ui.frame(draw);
-    EXPECT_EQ(ui.find("Tonen")->selected, true);
+    // The checkbox and the on/off switch behave alike.
+    for (auto* widget : {&checkbox, &toggle_switch}) {
+        test::UiHarness ui;
+        bool checked = false;
+        int changed = 0;
+        const auto draw = [&] {
+            if (widget(checked, "Tonen").changed) ++changed;
+        };
+        ASSERT_TRUE(ui.click("Tonen", draw));
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(changed, 1);
+        ui.frames(2, draw);
+        EXPECT_EQ(changed, 1);
+        ASSERT_TRUE(ui.click("Tonen", draw));
+        EXPECT_FALSE(checked);
+        EXPECT_EQ(changed, 2);
+        ui.frame(draw);
+        EXPECT_EQ(ui.find("Tonen")->selected, false);
+        checked = true;
+        ui.frame(draw);
+        EXPECT_EQ(ui.find("Tonen")->selected, true);
+    }
 }
 
 TEST(Checkbox, PressWithoutReleaseDoesNotToggle) {

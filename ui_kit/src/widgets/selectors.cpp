@@ -43,6 +43,29 @@ Response checkbox(bool& checked, std::string_view text) {
     return r;
 }
 
+Response toggle_switch(bool& on, std::string_view text) {
+    const float avail = available_width();
+    const Galley g = layout_in_width(text, regular(14.0f), std::max(avail - 27.0f, 80.0f));
+    Response r = allocate(ImVec2(g.size.x + 27.0f, std::max(g.size.y + 8.0f, 26.0f)), Sense::Click, text);
+    if (r.clicked) {
+        on = !on;
+        r.changed = true;
+    }
+    note_last_item_selected(on);
+    if (!r.visible) return r;
+    ImDrawList* painter = ImGui::GetWindowDrawList();
+    // The track, 22 by 13, with the knob at the left when off, at the right when on.
+    const ImVec2 track_min(r.min.x, r.min.y + 6.5f);
+    const ImVec2 track_max(r.min.x + 22.0f, r.min.y + 19.5f);
+    const ImU32 track = on ? (r.hovered ? pick(colors::kAccentHovered) : pick(colors::kAccent))
+                           : (r.hovered ? pick(colors::kControlBorderHovered) : pick(colors::kControlBorder));
+    painter->AddRectFilled(track_min, track_max, track, 6.5f);
+    const float knob_x = on ? track_max.x - 6.5f : track_min.x + 6.5f;
+    painter->AddCircleFilled(ImVec2(knob_x, r.min.y + 13.0f), 4.8f, rgb(0xFFFFFF));
+    paint_galley(painter, g, ImVec2(r.min.x + 27.0f, r.min.y + 4.0f), text_main());
+    return r;
+}
+
 std::vector<float> segment_widths(const std::vector<std::string_view>& labels, float font_size) {
     std::vector<float> widths;
     widths.reserve(labels.size());

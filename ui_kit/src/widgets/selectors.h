@@ -1,4 +1,4 @@
-// Choosing: the checkbox and the segmented control. The flag and the chosen
+// Choosing: the checkbox, the on/off switch and the segmented control. The flag and the chosen
 // index are the caller's and are changed in place.
 #pragma once
 
@@ -12,6 +12,10 @@ namespace vd::kit {
 // Toggles `checked` once per completed click (not on press); the response
 // is marked changed in the frame of the click only.
 Response checkbox(bool& checked, std::string_view text);
+
+// An on/off switch with its label: a completed click flips `on` and marks
+// the response changed in that frame.
+Response toggle_switch(bool& on, std::string_view text);
 
 // True when the user chose another segment in this frame (`index` then
 // holds it). An index that matches no segment shows none as chosen.
