@@ -10,6 +10,8 @@
 #include "app/menu_bar.h"
 #include "app/news_window.h"
 #include "app/status_summary.h"
+#include "cad/command_bar.h"
+#include "plan_ui/circuits_tip.h"
 #include "lang/tr.h"
 #include "utf8/utf8.h"
 
@@ -18,6 +20,7 @@
 #include "widgets/fonts.h"
 #include "widgets/item_log.h"
 #include "widgets/palette.h"
+#include "widgets/text_layout.h"
 #include "widgets/theme.h"
 
 namespace vd {
@@ -63,19 +66,30 @@ void draw_status_line(App& app) {
         if (r.clicked) app.centre_tab = CentreTab::Compliance;
         ImGui::SameLine(0.0f, 8.0f);
     }
+    // The kind of installation at the right end, the status text in the
+    // room between: cut short when it does not fit, whole as hover text.
+    const std::string description = project_description(app.project);
+    const kit::Galley details = kit::layout_glyph(description, kit::regular(kDetailFontSize));
+    const float right = ImGui::GetWindowContentRegionMax().x;
+    const float details_x = right - details.size.x;
+    const std::string_view status = app.status.empty() ? ready_status() : std::string_view(app.status);
+    const float status_x = ImGui::GetCursorPosX();
+    const float room = std::max(details_x - 8.0f - status_x, 0.0f);
+    const kit::Galley text = kit::layout_wrapped(status, kit::regular(kStatusFontSize), room);
     const float line_height = kit::regular_font(kStatusFontSize)->FontSize;
     ImGui::SetCursorPosY(bottom - (kBadgeHeight + line_height) * 0.5f);
-    const std::string_view status = app.status.empty() ? ready_status() : std::string_view(app.status);
-    draw_text(status, kit::regular_font(kStatusFontSize), kit::text_muted());
+    const std::string id = std::string(status) + "##status";
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::InvisibleButton(id.c_str(), ImVec2(std::max(text.size.x, 1.0f), std::max(text.size.y, 1.0f)));
+    kit::note_last_item(status);
+    if (text.size.x + 0.5f < kit::layout_glyph(status, kit::regular(kStatusFontSize)).size.x && ImGui::IsItemHovered()) {
+        ImGui::SetTooltip("%.*s", static_cast<int>(status.size()), status.data());
+    }
+    kit::paint_galley(ImGui::GetWindowDrawList(), text, at, kit::text_muted());
 
-    const std::string description = project_description(app.project);
-    ImFont* small = kit::regular_font(kDetailFontSize);
-    ImGui::PushFont(small);
-    const float width = ImGui::CalcTextSize(description.c_str()).x;
-    ImGui::PopFont();
-    ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - width);
-    ImGui::SetCursorPosY(bottom - (kBadgeHeight + small->FontSize) * 0.5f);
-    draw_text(description, small, kit::text_muted());
+    ImGui::SameLine(details_x);
+    ImGui::SetCursorPosY(bottom - (kBadgeHeight + kit::regular_font(kDetailFontSize)->FontSize) * 0.5f);
+    draw_text(description, kit::regular_font(kDetailFontSize), kit::pick(kit::colors::kGrey));
 }
 
 // A bar along an edge of the window: a child window over its rectangle.
@@ -109,6 +123,21 @@ void draw_top_bar(App& app, const PanelRect& r) {
     menu_bar(app);
     ImGui::PopStyleColor();
     ImGui::EndChild();
+}
+
+// The circuit sorting window, movable and not modal, while its flag is set;
+// its title bar's cross or either of its buttons closes it.
+void sort_tip_window(App& app) {
+    if (!app.show_sort_tip) return;
+    bool open = true;
+    const std::string title = std::string(tr("panels.kringen_uitzoeken", "Kringen uitzoeken")) + "##sort_tip";
+    if (ImGui::Begin(title.c_str(), &open, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings)) {
+        bool dismiss = false;
+        circuits_tip_content(dismiss);
+        if (dismiss) open = false;
+    }
+    ImGui::End();
+    if (!open) app.show_sort_tip = false;
 }
 
 constexpr kit::ColorPair kCommandBarFill = kit::pair(0xF5F7FA, 0x1C263A);
@@ -148,6 +177,7 @@ void draw_frame(App& app) {
 
     if (layout.command_bar) {
         begin_bar("##command_bar", *layout.command_bar, kit::pick(kCommandBarFill), ImVec2(12.0f, 4.0f));
+        command_bar(app, is_canvas_tab(app.centre_tab));
         ImGui::EndChild();
         edge_line(layout.command_bar->x0, layout.command_bar->x1, layout.command_bar->y0 + 0.5f);
     }
@@ -160,6 +190,7 @@ void draw_frame(App& app) {
     draw_centre_tab(app, layout);
 
     news_content(app);
+    sort_tip_window(app);
 
     ImGui::End();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/examples.h"
 #include "ui_harness/ui_harness.h"
 #include "widgets/fonts.h"
 
@@ -30,6 +31,44 @@ TEST(Frame, ShowsTheProgramNameAtTheTopAndTheStatusAtTheBottom) {
     ui.frame(draw);
     EXPECT_NE(ui.find("Project geopend."), nullptr);
     EXPECT_EQ(ui.find(ready_status()), nullptr);
+}
+
+TEST(Frame, TheCircuitSortingWindowStaysUntilItIsDismissed) {
+    test::UiHarness ui;
+    App app;
+    ScriptedFileDialog dialog;
+    const auto draw = [&] { update_app(app, dialog); };
+    ui.frame(draw);
+    EXPECT_EQ(ui.find("Later"), nullptr);
+    app.show_sort_tip = true;
+    ui.frames(2, draw);
+    ASSERT_NE(ui.find("Later"), nullptr);
+    ASSERT_TRUE(ui.click("Later", draw));
+    EXPECT_FALSE(app.show_sort_tip);
+    ui.frame(draw);
+    EXPECT_EQ(ui.find("Later"), nullptr);
+}
+
+TEST(Frame, EveryTabOfTheExampleDrawsWithoutFallingBack) {
+    test::UiHarness ui;
+    App app;
+    app.project = household_example();
+    app.project.info.household = false;
+    app.project.supply.net = NetKind::N3x400;
+    app.frame_copy = app.project;
+    ScriptedFileDialog dialog;
+    const auto draw = [&] { update_app(app, dialog); };
+    for (unsigned t = 0; t <= 8; ++t) {
+        app.centre_tab = static_cast<CentreTab>(t);
+        ui.frames(2, draw);
+        EXPECT_EQ(app.centre_tab, static_cast<CentreTab>(t));
+    }
+    // A plan without floors says so instead of drawing past the end.
+    app.project.plan.floors.clear();
+    app.centre_tab = CentreTab::Plan;
+    ui.frames(2, draw);
+    EXPECT_NE(ui.find("Nog geen verdieping"), nullptr);
+    EXPECT_FALSE(app.changed) << "drawing edits nothing";
 }
 
 }  // namespace
