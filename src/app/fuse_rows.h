@@ -30,10 +30,14 @@ struct RgbaPair {
     friend bool operator==(const RgbaPair&, const RgbaPair&) = default;
 };
 
+// Row text by the sensitivity of the circuit's group. The dark values are
+// read on the dark card (#172033): the navy shades of the light theme would
+// vanish there, so the dark theme takes the main text colour and a light
+// navy instead.
 namespace fuse_colours {
-inline constexpr RgbaPair kNormal{0x0F1B33FF, 0x0A1224FF};   // no RCD of its own
+inline constexpr RgbaPair kNormal{0x0F1B33FF, 0xE6EBF5FF};   // no RCD of its own
 inline constexpr RgbaPair kPersonal{0x0E7C86FF, 0x0E7C86FF};  // 1 to 30 mA
-inline constexpr RgbaPair kGeneral{0x2A3D6BFF, 0x2A3A5EFF};   // 31 mA and more
+inline constexpr RgbaPair kGeneral{0x2A3D6BFF, 0x9DB0DDFF};   // 31 mA and more
 }  // namespace fuse_colours
 
 // One line of the table. Circuit rows have kind Kring, group head rows kind

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "kringen/kring_calc.h"
@@ -199,7 +201,31 @@ TEST(FuseRows, RowColoursFollowTheGroupsSensitivity) {
     EXPECT_EQ(fuse_row_colour(31), fuse_colours::kGeneral);
     EXPECT_EQ(fuse_row_colour(300), fuse_colours::kGeneral);
     EXPECT_EQ(fuse_colours::kNormal.light, 0x0F1B33FFu);
-    EXPECT_EQ(fuse_colours::kGeneral.dark, 0x2A3A5EFFu);
+    EXPECT_EQ(fuse_colours::kGeneral.light, 0x2A3D6BFFu);
+}
+
+// Contrast ratio of two opaque 0xRRGGBBAA colours, as WCAG defines it.
+double contrast(std::uint32_t a, std::uint32_t b) {
+    const auto luminance = [](std::uint32_t rgba) {
+        const auto channel = [](std::uint32_t v) {
+            const double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel((rgba >> 24) & 0xFF) + 0.7152 * channel((rgba >> 16) & 0xFF) +
+               0.0722 * channel((rgba >> 8) & 0xFF);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(FuseRows, EveryRowColourReadsOnItsCardInBothThemes) {
+    constexpr std::uint32_t kLightCard = 0xFFFFFFFF;
+    constexpr std::uint32_t kDarkCard = 0x172033FF;
+    for (const RgbaPair& c : {fuse_colours::kNormal, fuse_colours::kPersonal, fuse_colours::kGeneral}) {
+        EXPECT_GE(contrast(c.light, kLightCard), 3.0) << std::hex << c.light;
+        EXPECT_GE(contrast(c.dark, kDarkCard), 3.0) << std::hex << c.dark;
+    }
 }
 
 TEST(FuseRows, BoardsThatComeBackGetAGroupEachWithItsHeading) {
