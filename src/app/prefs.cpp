@@ -8,7 +8,7 @@
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lang/tr.h"
-#include "model/record_json.h"
+#include "model/record_engine.h"
 #include "platform/file_io.h"
 
 namespace vd {
@@ -31,203 +31,117 @@ Prefs default_prefs() {
     return p;
 }
 
-namespace {
+namespace record {
 
-// Walks one object: `on_key(key)` reads the value of a member after its
-// colon and returns false on a fault. A key seen twice fails the object.
-template <class OnKey>
-bool read_object(json::TextReader& r, OnKey&& on_key) {
-    if (r.peek() != json::Token::Object) return r.fail_invalid_type("an object");
-    if (!r.enter_object()) return false;
-    std::vector<std::string> seen;
-    json::Cursor cursor;
-    for (;;) {
-        std::string_view key_view;
-        bool more = false;
-        if (!r.next_key(cursor, key_view, more)) return false;
-        if (!more) return r.leave_object();
-        std::string key(key_view);
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) return r.fail_duplicate_field(key);
-        seen.push_back(key);
-        if (!r.colon() || !on_key(key)) return false;
-    }
-}
-
-bool read_optional_text(json::TextReader& r, std::optional<std::string>& out) {
-    bool is_null = false;
-    if (!r.read_optional_null(is_null)) return false;
-    if (is_null) {
-        out.reset();
+// The role: its name as a string, or null.
+struct UserKindC {
+    using T = UserKind;
+    static bool read(TextReader& r, T& v) {
+        std::string name;
+        if (!r.read_string(name)) return false;
+        const std::optional<UserKind> kind = user_kind_from_name(name);
+        if (!kind) return r.fail_here("unknown user kind");
+        v = *kind;
         return true;
     }
-    std::string s;
-    if (!r.read_string(s)) return false;
-    out = std::move(s);
-    return true;
-}
-
-bool read_profile(json::TextReader& r, Profile& out) {
-    bool name = false, prot = false, cable = false, section = false, fire = false;
-    const bool ok = read_object(r, [&](const std::string& key) {
-        if (key == "name") return name = true, r.read_string(out.name);
-        if (key == "prot") return prot = true, protection_from_json(r, out.prot);
-        if (key == "cable_kind") return cable = true, r.read_string(out.cable_kind);
-        if (key == "section") return section = true, r.read_f32(out.section);
-        if (key == "fire") return fire = true, r.read_string(out.fire);
-        if (key == "laying") return laying_from_json(r, out.laying);
-        if (key == "description") return read_optional_text(r, out.description);
-        return r.skip_value();
-    });
-    if (!ok) return false;
-    if (!(name && prot && cable && section && fire)) return r.fail_here("missing preset field");
-    return true;
-}
-
-bool read_window(json::TextReader& r, std::optional<std::array<float, 4>>& out) {
-    bool is_null = false;
-    if (!r.read_optional_null(is_null)) return false;
-    if (is_null) {
-        out.reset();
+    static bool read(Value& v, T& out, Error& e) {
+        std::string name;
+        if (!json::take_string(v, name, e)) return false;
+        const std::optional<UserKind> kind = user_kind_from_name(name);
+        if (!kind) {
+            e = json::tree_error("unknown user kind");
+            return false;
+        }
+        out = *kind;
         return true;
     }
-    std::array<float, 4> rect{};
-    if (!r.read_f32_array(rect.data(), rect.size())) return false;
-    out = rect;
-    return true;
-}
+    static void write(Out& o, T v) { o.w.string(user_kind_name(v)); }
+};
 
-bool read_user(json::TextReader& r, std::optional<UserKind>& out) {
-    bool is_null = false;
-    if (!r.read_optional_null(is_null)) return false;
-    if (is_null) {
-        out.reset();
-        return true;
+// The window rectangle: four numbers, or null. A rectangle holding a number
+// that is not finite is written as null: the next start then opens at the
+// default place instead of at a rectangle made up of zeros.
+struct WindowC {
+    using T = std::optional<std::array<float, 4>>;
+    static bool read(TextReader& r, T& v) { return OptC<Rect4C>::read(r, v); }
+    static bool read(Value& v, T& out, Error& e) { return OptC<Rect4C>::read(v, out, e); }
+    static void write(Out& o, const T& v) {
+        const bool finite = v && std::all_of(v->begin(), v->end(), [](float x) { return std::isfinite(x); });
+        if (finite) {
+            Rect4C::write(o, *v);
+        } else {
+            o.w.null();
+        }
     }
-    std::string name;
-    if (!r.read_string(name)) return false;
-    out = user_kind_from_name(name);
-    return out.has_value() || r.fail_here("unknown user kind");
-}
+};
 
-bool finite_rect(const std::array<float, 4>& rect) {
-    return std::all_of(rect.begin(), rect.end(), [](float v) { return std::isfinite(v); });
-}
+// The settings files are written whole: every key, null for what is absent.
+constexpr Field<Profile> kProfileFields[] = {
+    field<TextC, &Profile::name>("name", Required),
+    field<LinkedRecC<Protection>, &Profile::prot>("prot", Required),
+    field<TextC, &Profile::cable_kind>("cable_kind", Required),
+    field<F0, &Profile::section>("section", Required),
+    field<TextC, &Profile::fire>("fire", Required),
+    field<OptC<LayingC>, &Profile::laying>("laying", Default),
+    field<OptC<TextC>, &Profile::description>("description", Default),
+};
+template <>
+struct Form<Profile> {
+    static constexpr std::string_view name = "Profile";
+    static constexpr auto& fields = kProfileFields;
+    static constexpr bool strict = true;
+    static Profile start() { return {}; }
+};
 
-void write_optional_text(json::Writer& w, std::string_view key, const std::optional<std::string>& text) {
-    w.key(key);
-    if (text) {
-        w.string(*text);
-    } else {
-        w.null();
+constexpr Field<Prefs> kPrefsFields[] = {
+    field<BoolC, &Prefs::expert>("expert", Default),
+    field<BoolC, &Prefs::tips>("tips", Default),
+    field<ListC<RecC<Profile>>, &Prefs::profiles>("profiles", Default),
+    field<BoolC, &Prefs::dark>("dark", Default),
+    field<BoolC, &Prefs::reserve_added>("reserve_added", Default),
+    field<BoolC, &Prefs::mixed_added>("mixed_added", Default),
+    field<BoolC, &Prefs::sort_tip_shown>("sort_tip_shown", Default),
+    field<OptC<UserKindC>, &Prefs::user>("user", Default),
+    field<WindowC, &Prefs::window>("window", Default),
+    field<BoolC, &Prefs::grid>("grid", Default),
+    field<BoolC, &Prefs::ortho>("ortho", Default),
+    field<BoolC, &Prefs::installer_later>("installer_later", Default),
+    field<BoolC, &Prefs::cloud_projects>("cloud_projects", Default),
+    field<BoolC, &Prefs::cloud_unsent>("cloud_unsent", Default),
+    field<OptC<TextC>, &Prefs::lang>("lang", Default),
+    field<OptC<TextC>, &Prefs::news_seen>("news_seen", Default),
+    field<BoolC, &Prefs::auto_kring>("auto_kring", Default),
+};
+template <>
+struct Form<Prefs> {
+    static constexpr std::string_view name = "Prefs";
+    static constexpr auto& fields = kPrefsFields;
+    static constexpr bool strict = true;
+    // The values an older file's missing keys take: no presets list means
+    // the built-in one, but the added flags are false so the steps run.
+    static Prefs start() {
+        Prefs p;
+        p.profiles = default_profiles();
+        return p;
     }
-}
+};
 
-}  // namespace
+}  // namespace record
 
 std::optional<Prefs> prefs_from_text(std::string_view text) {
-    // The values an older file's missing keys take: no presets list means the
-    // built-in one, but the added flags are false so the steps run.
     Prefs p;
-    bool have_profiles = false;
     json::TextReader r(text);
-    const bool ok = read_object(r, [&](const std::string& key) {
-        if (key == "expert") return r.read_bool(p.expert);
-        if (key == "tips") return r.read_bool(p.tips);
-        if (key == "profiles") {
-            have_profiles = true;
-            return r.read_array("a sequence", [&] {
-                Profile profile;
-                if (!read_profile(r, profile)) return false;
-                p.profiles.push_back(std::move(profile));
-                return true;
-            });
-        }
-        if (key == "dark") return r.read_bool(p.dark);
-        if (key == "reserve_added") return r.read_bool(p.reserve_added);
-        if (key == "mixed_added") return r.read_bool(p.mixed_added);
-        if (key == "sort_tip_shown") return r.read_bool(p.sort_tip_shown);
-        if (key == "user") return read_user(r, p.user);
-        if (key == "window") return read_window(r, p.window);
-        if (key == "grid") return r.read_bool(p.grid);
-        if (key == "ortho") return r.read_bool(p.ortho);
-        if (key == "installer_later") return r.read_bool(p.installer_later);
-        if (key == "cloud_projects") return r.read_bool(p.cloud_projects);
-        if (key == "cloud_unsent") return r.read_bool(p.cloud_unsent);
-        if (key == "lang") return read_optional_text(r, p.lang);
-        if (key == "news_seen") return read_optional_text(r, p.news_seen);
-        if (key == "auto_kring") return r.read_bool(p.auto_kring);
-        return r.skip_value();
-    });
-    if (!ok) return std::nullopt;
+    if (!record::read_text(r, p)) return std::nullopt;
     r.skip_whitespace();
     if (!r.at_end()) return std::nullopt;
-    if (!have_profiles) p.profiles = default_profiles();
     return p;
 }
 
 std::string prefs_to_text(const Prefs& prefs) {
     std::string out;
     json::Writer w(out);
-    w.begin_object();
-    w.key("expert");
-    w.boolean(prefs.expert);
-    w.key("tips");
-    w.boolean(prefs.tips);
-    w.key("profiles");
-    w.begin_array();
-    for (const Profile& profile : prefs.profiles) {
-        w.begin_object();
-        w.key("name");
-        w.string(profile.name);
-        write_protection_json(w, "prot", profile.prot);
-        w.key("cable_kind");
-        w.string(profile.cable_kind);
-        w.key("section");
-        w.f32(std::isfinite(profile.section) ? profile.section : 0.0f);
-        w.key("fire");
-        w.string(profile.fire);
-        write_laying_json(w, "laying", profile.laying);
-        write_optional_text(w, "description", profile.description);
-        w.end_object();
-    }
-    w.end_array();
-    w.key("dark");
-    w.boolean(prefs.dark);
-    w.key("reserve_added");
-    w.boolean(prefs.reserve_added);
-    w.key("mixed_added");
-    w.boolean(prefs.mixed_added);
-    w.key("sort_tip_shown");
-    w.boolean(prefs.sort_tip_shown);
-    w.key("user");
-    if (prefs.user) {
-        w.string(user_kind_name(*prefs.user));
-    } else {
-        w.null();
-    }
-    w.key("window");
-    if (prefs.window && finite_rect(*prefs.window)) {
-        w.begin_array();
-        for (float v : *prefs.window) w.f32(v);
-        w.end_array();
-    } else {
-        w.null();
-    }
-    w.key("grid");
-    w.boolean(prefs.grid);
-    w.key("ortho");
-    w.boolean(prefs.ortho);
-    w.key("installer_later");
-    w.boolean(prefs.installer_later);
-    w.key("cloud_projects");
-    w.boolean(prefs.cloud_projects);
-    w.key("cloud_unsent");
-    w.boolean(prefs.cloud_unsent);
-    write_optional_text(w, "lang", prefs.lang);
-    write_optional_text(w, "news_seen", prefs.news_seen);
-    w.key("auto_kring");
-    w.boolean(prefs.auto_kring);
-    w.end_object();
+    record::Out o{w, FloatForm::Single};
+    record::write(o, prefs);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // The JSON forms of the project records: one table per record (key, whether
 // it is required, its value form, when the writer leaves it out) drives all
-// four operations, so a key, a default or an omission is stated once:
+// four operations, so a key, a default or an omission is stated once (the
+// engine that walks the tables is model/record_engine.h; the preferences
+// use it too):
 //
 //   - reading from JSON text (project files, account copies, examples), with
 //     the pull reader's messages and positions;

@@ -14,4 +14,9 @@ namespace vd {
 // image. The debug name is given to the driver where it keeps labels.
 ImTextureID upload_rgba_texture(const RgbaImage& image, const std::string& debug_name);
 
+// The same with a full chain of mipmaps, sampled linearly between pixels and
+// between levels, for pictures drawn at any zoom (plan scans, logos on
+// sheets). Without the driver's mipmap generation it is the plain texture.
+ImTextureID upload_rgba_texture_mipmapped(const RgbaImage& image, const std::string& debug_name);
+
 }  // namespace vd

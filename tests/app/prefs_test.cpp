@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "json/numbers.h"
+#include "json/writer.h"
+#include "model/record_json.h"
 #include "platform/file_io.h"
 #include "temp_folder.h"
 
@@ -91,6 +94,81 @@ TEST(Prefs, StrictReadingRejectsTheWholeFile) {
         {"not an object", "[]"},
     };
     for (const Case& c : cases) EXPECT_FALSE(prefs_from_text(c.text)) << c.what;
+}
+
+TEST(Prefs, WrittenWholeInFileOrderWithTwoSpaces) {
+    Prefs p = default_prefs();
+    p.profiles = {reserve_profile()};
+    p.profiles[0].laying = Laying::InWand;
+    p.profiles[0].description.reset();
+    p.user = UserKind::Particulier;
+    p.window = std::array<float, 4>{100.0f, -50.5f, 1440.0f, 900.0f};
+    p.lang = "fr";
+    const std::string text = prefs_to_text(p);
+    const std::string prot = [&] {
+        std::string out;
+        json::Writer w(out, json::Writer::Layout::Pretty, 3);
+        write_record_json(w, p.profiles[0].prot, FloatForm::Single);
+        return out;
+    }();
+    const std::string expected = "{\n"
+                                 "  \"expert\": false,\n"
+                                 "  \"tips\": true,\n"
+                                 "  \"profiles\": [\n"
+                                 "    {\n"
+                                 "      \"name\": \"" + p.profiles[0].name + "\",\n"
+                                 "      \"prot\": " + prot + ",\n"
+                                 "      \"cable_kind\": \"" + p.profiles[0].cable_kind + "\",\n"
+                                 "      \"section\": " + json::f32_text(p.profiles[0].section) + ",\n"
+                                 "      \"fire\": \"" + p.profiles[0].fire + "\",\n"
+                                 "      \"laying\": \"InWand\",\n"
+                                 "      \"description\": null\n"
+                                 "    }\n"
+                                 "  ],\n"
+                                 "  \"dark\": false,\n"
+                                 "  \"reserve_added\": true,\n"
+                                 "  \"mixed_added\": true,\n"
+                                 "  \"sort_tip_shown\": false,\n"
+                                 "  \"user\": \"Particulier\",\n"
+                                 "  \"window\": [\n"
+                                 "    100.0,\n"
+                                 "    -50.5,\n"
+                                 "    1440.0,\n"
+                                 "    900.0\n"
+                                 "  ],\n"
+                                 "  \"grid\": true,\n"
+                                 "  \"ortho\": true,\n"
+                                 "  \"installer_later\": false,\n"
+                                 "  \"cloud_projects\": false,\n"
+                                 "  \"cloud_unsent\": false,\n"
+                                 "  \"lang\": \"fr\",\n"
+                                 "  \"news_seen\": null,\n"
+                                 "  \"auto_kring\": false\n"
+                                 "}";
+    EXPECT_EQ(text, expected);
+    Prefs empty = p;
+    empty.profiles.clear();
+    EXPECT_NE(prefs_to_text(empty).find("\"profiles\": [],"), std::string::npos);
+}
+
+TEST(Prefs, StrictReadingAlsoHoldsForUnknownKeysAndPresets) {
+    const std::string preset = prefs_to_text(default_prefs());
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"unknown key twice", R"({"test":1,"test":2})"},
+        {"preset key twice", R"({"profiles":[{"name":"x","name":"y"}]})"},
+        {"preset as array", R"({"profiles":[["x",{"kind":"Automaat","curve":"C","amps":16,"ka":3},"XVB",2.5,"Eca"]]})"},
+        {"role as object", R"({"user":{"Particulier":null}})"},
+        {"presets null", R"({"profiles":null})"},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(prefs_from_text(c.text)) << c.what;
+    // The same preset as an object is fine, and so is one unknown key in it.
+    EXPECT_TRUE(prefs_from_text(
+        R"({"profiles":[{"name":"x","prot":{"kind":"Automaat","curve":"C","amps":16,"ka":3},"cable_kind":"XVB","section":2.5,"fire":"Eca","extra":[1]}]})"));
+    EXPECT_TRUE(prefs_from_text(preset));
 }
 
 TEST(Prefs, UnknownKeysAreSkippedAndDropped) {
