@@ -54,11 +54,12 @@ std::pair<std::string_view, std::string_view> split_two_lines(std::string_view t
     return {text.substr(0, best), text.substr(best + 1)};
 }
 
-void cell_line(std::string_view text, kit::FontRef font, ImU32 colour, float width) {
+kit::Response cell_line(std::string_view text, kit::FontRef font, ImU32 colour, float width) {
     const kit::Galley g = kit::layout_wrapped(text, font, width);
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const kit::Response r = kit::allocate(g.size, kit::Sense::Hover, std::string(text) + "##cell");
     if (r.visible) kit::paint_galley(ImGui::GetWindowDrawList(), g, pos, colour);
+    return r;
 }
 
 // The ten texts of a row in column order.
@@ -112,12 +113,15 @@ std::array<FuseListColumn, kFuseColumns> fuse_list_columns() {
 
 void two_line_cell(std::string_view first, std::string_view second, float leading, float text_size,
                    ImU32 colour, float width) {
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+    // Lines are placed by position rather than by item spacing: ImGui puts
+    // the next item on a whole pixel, and the lead is kept to 1/32.
     const float lead = std::round(leading * 32.0f) / 32.0f;
-    if (lead > 0.0f) ImGui::Dummy(ImVec2(0.0f, lead));
-    cell_line(first, kit::regular(text_size), colour, width);
-    if (!second.empty()) cell_line(second, kit::regular(text_size), colour, width);
-    ImGui::PopStyleVar();
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + std::max(lead, 0.0f)));
+    const kit::Response top = cell_line(first, kit::regular(text_size), colour, width);
+    if (second.empty()) return;
+    ImGui::SetCursorScreenPos(ImVec2(at.x, top.max.y));
+    cell_line(second, kit::regular(text_size), colour, width);
 }
 
 std::optional<std::size_t> fuse_list_rows_draw(std::span<const FuseRow> rows,

@@ -134,5 +134,49 @@ TEST(FuseListColumns, TheDropColumnIsAtLeast104Wide) {
     });
 }
 
+TEST(TwoLineCell, TheSecondLineFollowsTheFirstUnderARoundedLead) {
+    test::UiHarness ui;
+    float top = 0.0f;
+    ui.frame([&] {
+        top = ImGui::GetCursorScreenPos().y;
+        ImGui::BeginGroup();
+        two_line_cell("Automaat", "C16", 3.3f, 12.0f, IM_COL32(0, 0, 0, 255), 100.0f);
+        ImGui::EndGroup();
+    });
+    const kit::ItemRecord* first = ui.find("Automaat");
+    const kit::ItemRecord* second = ui.find("C16");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(first->min.y - top, 106.0f / 32.0f);
+    EXPECT_FLOAT_EQ(second->min.y, first->max.y) << "no spacing between the lines";
+    EXPECT_FLOAT_EQ(second->min.x, first->min.x);
+    EXPECT_LE(first->max.x - first->min.x, 100.0f);
+}
+
+TEST(FuseListRows, ALongTextTakesTwoLinesAndTheRowGrows) {
+    test::UiHarness ui;
+    FuseRow short_row;
+    short_row.id = 1;
+    short_row.description = "Keuken";
+    FuseRow long_row;
+    long_row.id = 2;
+    long_row.description = "Contactdozen slaapkamer links";
+    const std::vector<FuseRow> rows = {short_row, long_row};
+    std::array<std::string, kFuseColumns> headings;
+    std::array<float, kFuseColumns> widths;
+    widths.fill(90.0f);
+    std::optional<std::size_t> clicked;
+    const auto draw = [&] { clicked = fuse_list_rows_draw(rows, headings, widths, 12.0f, Selection{}); };
+    ui.frame(draw);
+    const kit::ItemRecord* one = ui.find("Keuken");
+    const kit::ItemRecord* two = ui.find("Contactdozen slaapkamer links");
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_GT(two->max.y - two->min.y, 1.5f * (one->max.y - one->min.y));
+    EXPECT_NE(ui.find("Contactdozen"), nullptr) << "the first line";
+    ASSERT_TRUE(ui.click("Contactdozen slaapkamer links", draw));
+    EXPECT_EQ(clicked, std::optional<std::size_t>(1));
+}
+
 }  // namespace
 }  // namespace vd
