@@ -19,6 +19,8 @@ namespace {
 constexpr float kMinStripWidth = 200.0f;
 constexpr float kMaxStripHeight = 64.0f;
 constexpr float kListrikGap = 12.0f;
+// A thin scrollbar, so that it leaves the tabs visible above it.
+constexpr float kScrollbarSize = 6.0f;
 
 // Keeps the tab within the visible part of the scroll area.
 void scroll_into_view(const kit::Response& tab) {
@@ -66,11 +68,12 @@ void document_tab_bar(App& app, const std::optional<ListrikTabState>& listrik) {
     const float strip_height = std::min(std::max(avail.y, 1.0f), kMaxStripHeight);
     const float strip_width = std::max(avail.x - reserve, kMinStripWidth);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, kScrollbarSize);
     ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));
     ImGui::BeginChild("##document_tabs", ImVec2(strip_width, strip_height), false,
                       ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleColor();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
     ImGui::SetCursorPosY(std::max((strip_height - 36.0f) * 0.5f, 0.0f));
     const std::vector<kit::Response> responses = kit::toolbar_row(items, selected);
     for (std::size_t i = 0; i < responses.size(); ++i) {

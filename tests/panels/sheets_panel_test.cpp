@@ -17,6 +17,9 @@ struct PanelFixture {
         kring.item = {0, static_cast<std::int64_t>(SelectionKind::Kring), 3};
         kring.rect = Rect4{0.0f, 0.0f, 1485.0f, 2100.0f};  // the left half of the page
         sheet.targets.push_back(kring);
+        kring.item[2] = 4;
+        kring.rect = Rect4{1485.0f, 0.0f, 2000.0f, 2100.0f};  // a second circuit beside it
+        sheet.targets.push_back(kring);
     }
     test::UiHarness ui;
     App app;
@@ -25,15 +28,27 @@ struct PanelFixture {
     bool multi_wire;
     test::DrawFn draw = [this] { sheets_panel(app, sheet, multi_wire, sheet_count, multi_wire ? 2 : 1); };
 
+    // Holds Ctrl down for the frames that follow.
+    void hold_ctrl() {
+        ImGui::SetCurrentContext(ui.context());
+        ImGui::GetIO().KeyCtrl = true;
+    }
+
     std::size_t& page() { return app.diagram_sheet[multi_wire ? 1 : 0]; }
 
-    void click_at(ImVec2 pos) {
+    void click_at(ImVec2 pos, int button = 0) {
         ui.move_mouse(pos);
         ui.frame(draw);
-        ui.set_mouse_button(0, true);
+        ui.set_mouse_button(button, true);
         ui.frame(draw);
-        ui.set_mouse_button(0, false);
+        ui.set_mouse_button(button, false);
         ui.frame(draw);
+    }
+    // Screen position of a sheet point, once the canvas has fitted the page.
+    ImVec2 on_sheet(float x, float y) const {
+        const kit::ItemRecord* c = canvas();
+        const CanvasView& view = app.canvas_views[static_cast<std::size_t>(CanvasSlot::SingleLine)];
+        return ImVec2(c->min.x + view.pan.x + view.zoom * x, c->min.y + view.pan.y + view.zoom * y);
     }
     // The canvas, found by its item.
     const kit::ItemRecord* canvas() const {
@@ -113,16 +128,27 @@ TEST(SheetsPanel, ClicksOnTheSheetSelect) {
     PanelFixture f(ImVec2(1000.0f, 700.0f), 1);
     f.app.selection = Selection{SelectionKind::Rcd, 1};
     f.ui.frames(3, f.draw);  // the canvas fits the page in its first frames
-    const kit::ItemRecord* canvas = f.canvas();
-    ASSERT_NE(canvas, nullptr);
-    const CanvasView& view = f.app.canvas_views[static_cast<std::size_t>(CanvasSlot::SingleLine)];
-    const auto on_sheet = [&](float x, float y) {
-        return ImVec2(canvas->min.x + view.pan.x + view.zoom * x, canvas->min.y + view.pan.y + view.zoom * y);
-    };
-    f.click_at(on_sheet(700.0f, 1000.0f));  // the circuit's region
+    ASSERT_NE(f.canvas(), nullptr);
+    f.click_at(f.on_sheet(700.0f, 1000.0f));  // the circuit's region
     EXPECT_EQ(f.app.selection, (Selection{SelectionKind::Kring, 3}));
-    f.click_at(on_sheet(2300.0f, 1000.0f));  // blank paper
+    f.click_at(f.on_sheet(2300.0f, 1000.0f));  // blank paper
     EXPECT_EQ(f.app.selection, Selection{});
+    f.click_at(f.on_sheet(1700.0f, 1000.0f), 1);  // a right click selects as well
+    EXPECT_EQ(f.app.selection, (Selection{SelectionKind::Kring, 4}));
+    EXPECT_FALSE(f.app.ticked_ids);
+}
+
+TEST(SheetsPanel, CtrlClicksTickCircuitsWithoutSelecting) {
+    PanelFixture f(ImVec2(1000.0f, 700.0f), 1);
+    f.app.selection = Selection{SelectionKind::Rcd, 1};
+    f.ui.frames(3, f.draw);
+    ASSERT_NE(f.canvas(), nullptr);
+    f.hold_ctrl();
+    f.click_at(f.on_sheet(700.0f, 1000.0f));
+    f.click_at(f.on_sheet(1700.0f, 1000.0f));
+    ASSERT_TRUE(f.app.ticked_ids);
+    EXPECT_EQ(*f.app.ticked_ids, (std::vector<std::uint64_t>{3, 4}));
+    EXPECT_EQ(f.app.selection, (Selection{SelectionKind::Rcd, 1}));
 }
 
 }  // namespace
