@@ -6,14 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "app/diagram_pages.h"
+#include "app/evac_editing.h"
+#include "app/fuse_rows.h"
+#include "cad/canvas.h"
+#include "dialogs/other_sheets.h"
+#include "kringen/fuse_list_tab.h"
 #include "lang/tr.h"
 #include "material/material_sheets.h"
+#include "panels/sheets_panel.h"
 #include "plan/plan_sheet.h"
 #include "safety/arei.h"
 #include "safety/arei_sheet.h"
 #include "safety/cover_sheet.h"
 #include "safety/evac.h"
+#include "safety/evac_sheet.h"
 #include "safety/risk_sheet.h"
+#include "schema/multiwire.h"
+#include "schema/schema_sheets.h"
+#include "theme/picture_texture.h"
+#include "ui_parts/evac_symbol_icon.h"
+#include "ui_parts/evac_symbol_panel.h"
 #include "ui_parts/paint_shapes.h"
 #include "utf8/utf8.h"
 
@@ -40,16 +53,7 @@ std::string glyph(char32_t cp) {
 enum class Edge : std::uint8_t { None, Left, Right };
 
 void begin_region(const char* id, const PanelRect& r, ImU32 fill, ImVec2 margin, Edge line = Edge::None) {
-    ImGui::SetCursorScreenPos(ImVec2(r.x0, r.y0));
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, fill);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, margin);
-    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 0.0f);
-    ImGui::BeginChild(id, ImVec2(std::max(r.width(), 1.0f), std::max(r.height(), 1.0f)), false,
-                      ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar |
-                          ImGuiWindowFlags_NoScrollWithMouse);
-    ImGui::PopStyleVar(3);
-    ImGui::PopStyleColor();
+    begin_window_part(id, r, fill, margin.x, margin.y);
     if (line != Edge::None) {
         const float x = line == Edge::Left ? r.x0 + 0.5f : r.x1 - 0.5f;
         ImGui::GetWindowDrawList()->AddLine(ImVec2(x, r.y0), ImVec2(x, r.y1), kit::border());
@@ -90,10 +94,17 @@ void sheet_stack(const std::vector<Sheet>& sheets, const PictureTextures& textur
     }
 }
 
-// A place whose screen comes with a later version of the program.
-void later_panel(std::string_view title) {
-    placeholder_state(glyph(0xE2CE), title, tr("app.komt_in_volgende_versie", "Dit onderdeel komt in een volgende versie."));
+// The sheet on the tab's own canvas, with the zoom box in its corner.
+CanvasResult canvas_with_zoom(App& app, CanvasSlot slot, const Sheet& sheet, const std::vector<Rect4>& selection,
+                              bool editable) {
+    picture_texture(app, sheet.shapes);
+    CanvasResult result;
+    CanvasView& view = app.canvas_views[static_cast<std::size_t>(slot)];
+    cad_canvas(result, view, sheet, app.textures, selection, editable);
+    zoom_overlay(app, ImVec2(view.rect[2], view.rect[3]));
+    return result;
 }
+
 
 // The same in a side panel: its title and the line, wrapped to the panel.
 void later_side_panel(std::string_view title) {
@@ -119,15 +130,28 @@ void side_panel(const char* id, const std::optional<PanelRect>& rect, bool left,
     end_region();
 }
 
+void evac_panel(App& app, const std::optional<PanelRect>& rect) {
+    if (!rect) return;
+    begin_region("evac", *rect, kit::surface(), ImVec2(0.0f, 0.0f), Edge::Right);
+    begin_side_panel_frame("evac_scroll");
+    evac_symbol_panel(app.project.evac, app.armed_evac_kind, EvacSymbolServices{&evac_kind_label, &evac_symbol_icon});
+    end_side_panel_frame();
+    end_region();
+}
+
 void list_centre(App& app, const FrameLayout& layout) {
     const Project& p = app.project;
     begin_region("##centre", layout.centre, kit::pick(kListCentreFill), ImVec2(0.0f, 0.0f));
     switch (app.centre_tab) {
-        case CentreTab::FuseList:
+        case CentreTab::FuseList: {
+            const FuseList list = fuse_list_build(p);
+            FuseListOutputs out;
             begin_centre_tab_frame("zekeringlijst");
-            later_panel(tr("dialogs.zekeringlijst", "Zekeringlijst"));
+            fuse_list_tab(list, app.selection, out);
             end_centre_tab_frame();
+            if (apply_fuse_list_outputs(app, out)) app.menu_requests.export_kind = 1;
             break;
+        }
         case CentreTab::Material:
             begin_centre_tab_frame("materiaal");
             sheet_stack(material_sheets_build(p), app.textures);
@@ -164,22 +188,48 @@ void canvas_centre(App& app, const FrameLayout& layout) {
                 end_centre_tab_frame();
                 break;
             }
+            // Looking only: drawing on the plan comes with the plan editor.
             app.current_floor = std::min(app.current_floor, app.project.plan.floors.size() - 1);
             const Sheet sheet = plan_sheet(app.project, app.current_floor);
-            sheet_stack({sheet}, app.textures);
+            canvas_with_zoom(app, CanvasSlot::Plan, sheet, {}, false);
             break;
         }
         case CentreTab::SingleLine:
         case CentreTab::MultiWire: {
-            begin_centre_tab_frame("schema");
-            later_panel(tr("dialogs.eendraadschema", "Eendraadschema"));
-            end_centre_tab_frame();
+            const bool multi = app.centre_tab == CentreTab::MultiWire;
+            const std::size_t d = multi ? 1 : 0;
+            const std::vector<AreiFinding> findings = arei_check(app.project);
+            const auto kind = static_cast<std::uint64_t>(app.selection.kind);
+            const std::vector<Sheet> sheets =
+                multi ? multiwire_sheets_build(app.project, kind, app.selection.id, findings)
+                      : schema_sheets_build(app.project, kind, app.selection.id, findings);
+            follow_selection(app.selection, app.diagram_seen_selection[d], app.diagram_sheet[d], sheets);
+            if (sheets.empty()) {
+                begin_centre_tab_frame("schema_leeg");
+                empty_sheets_tab();
+                end_centre_tab_frame();
+                break;
+            }
+            const Sheet& sheet = sheets[app.diagram_sheet[d]];
+            picture_texture(app, sheet.shapes);
+            sheets_panel(app, sheet, multi, sheets.size(), multi ? 2 : 1);
             break;
         }
         case CentreTab::Evacuation: {
-            begin_centre_tab_frame("evac_canvas");
-            later_panel(tr("dialogs.evacuatieplan", "Evacuatieplan"));
-            end_centre_tab_frame();
+            const Project& p = app.project;
+            const std::size_t index = std::min<std::size_t>(p.evac_index, p.evac_others.size());
+            const Sheet sheet = evac_sheets_build(p, p.evac, app.selected_evac_item.has_value(),
+                                                  app.selected_evac_item.value_or(0), index, p.evac_others.size() + 1);
+            std::vector<Rect4> highlight;
+            if (app.selected_evac_item) {
+                for (const SheetTarget& t : sheet.targets) {
+                    if (t.item[0] == kEvacItemTarget && t.item[1] == static_cast<std::int64_t>(*app.selected_evac_item)) {
+                        highlight.push_back(t.rect);
+                    }
+                }
+            }
+            const CanvasResult result = canvas_with_zoom(app, CanvasSlot::Evacuation, sheet, highlight, true);
+            evac_canvas_act(app, result);
             break;
         }
         case CentreTab::Listrik:
@@ -194,6 +244,21 @@ void canvas_centre(App& app, const FrameLayout& layout) {
 }
 
 }  // namespace
+
+void begin_window_part(const char* id, const PanelRect& r, unsigned fill, float margin_x, float margin_y) {
+    ImGui::SetCursorScreenPos(ImVec2(r.x0, r.y0));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, fill);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(margin_x, margin_y));
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 0.0f);
+    ImGui::BeginChild(id, ImVec2(std::max(r.width(), 1.0f), std::max(r.height(), 1.0f)), false,
+                      ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar |
+                          ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar(3);
+    ImGui::PopStyleColor();
+}
+
+void end_window_part() { ImGui::EndChild(); }
 
 void begin_centre_tab_frame(const char* id) { begin_scroll_frame(id, ImVec2(24.0f, 20.0f)); }
 void end_centre_tab_frame() { ImGui::EndChild(); }
@@ -217,7 +282,9 @@ void draw_centre_tab(App& app, const FrameLayout& layout) {
             side_panel("props", layout.right_panel, false, tr("app.eigenschappen", "Eigenschappen"));
             break;
         case CentreTab::Evacuation:
-            side_panel("evac", layout.left_panel, true, tr("guide.symbolen_plaatsen", "Symbolen plaatsen"));
+            // Escape stops placing symbols.
+            if (ImGui::IsKeyPressed(ImGuiKey_Escape, false)) app.armed_evac_kind = kNoEvacKind;
+            evac_panel(app, layout.left_panel);
             side_panel("evac_props", layout.right_panel, false, tr("dialogs.evacuatieplan", "Evacuatieplan"));
             break;
         case CentreTab::Listrik:

@@ -13,6 +13,12 @@ namespace vd {
 // rectangles of the layout (screen coordinates, inside the main window).
 void draw_centre_tab(App& app, const FrameLayout& layout);
 
+// A fixed part of the main window (a bar, a side panel, the centre): a child
+// window over the rectangle (screen coordinates) with its fill and inner
+// margin, not scrolled. Close it with `end_window_part`.
+void begin_window_part(const char* id, const PanelRect& rect, unsigned fill, float margin_x, float margin_y);
+void end_window_part();
+
 // A centre tab's content: a vertical scroll area under `id` filling the
 // space given, with the centre-tab margins (24 left and right, 20 top and
 // bottom). Call `end_centre_tab_frame` after the content.

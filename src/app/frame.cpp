@@ -11,6 +11,8 @@
 #include "app/news_window.h"
 #include "app/status_summary.h"
 #include "cad/command_bar.h"
+#include "panels/document_tab_bar.h"
+#include "panels/top_bar.h"
 #include "plan_ui/circuits_tip.h"
 #include "lang/tr.h"
 #include "utf8/utf8.h"
@@ -92,35 +94,21 @@ void draw_status_line(App& app) {
     draw_text(description, kit::regular_font(kDetailFontSize), kit::pick(kit::colors::kGrey));
 }
 
-// A bar along an edge of the window: a child window over its rectangle.
+// A bar along an edge of the window.
 void begin_bar(const char* id, const PanelRect& r, ImU32 fill, ImVec2 margin) {
-    ImGui::SetCursorScreenPos(ImVec2(r.x0, r.y0));
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, fill);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, margin);
-    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 0.0f);
-    ImGui::BeginChild(id, ImVec2(std::max(r.width(), 1.0f), std::max(r.height(), 1.0f)), false,
-                      ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar |
-                          ImGuiWindowFlags_NoScrollWithMouse);
-    ImGui::PopStyleVar(3);
-    ImGui::PopStyleColor();
+    begin_window_part(id, r, fill, margin.x, margin.y);
 }
 
 void edge_line(float x0, float x1, float y) {
     ImGui::GetWindowDrawList()->AddLine(ImVec2(x0, y), ImVec2(x1, y), kit::border());
 }
 
-// The dark strip at the top: the logo and the menus, centred in height, in
-// the bar's own colours.
+// The dark strip at the top: the logo and the menus, in the bar's own
+// colours (white texts and icons in both themes).
 void draw_top_bar(App& app, const PanelRect& r) {
     begin_bar("##top_bar", r, kit::pick(kit::colors::kNavy), ImVec2(14.0f, 0.0f));
     ImGui::PushStyleColor(ImGuiCol_Text, kit::rgb(0xFFFFFF));
-    constexpr float kRowHeight = 30.0f;
-    ImGui::SetCursorPosY((r.height() - kRowHeight) * 0.5f);
-    draw_text(kProgramName, kit::semibold_font(kTitleFontSize), kit::rgb(0xFFFFFF));
-    ImGui::SameLine(0.0f, 16.0f);
-    ImGui::SetCursorPosY((r.height() - kRowHeight) * 0.5f);
-    menu_bar(app);
+    top_bar(app);
     ImGui::PopStyleColor();
     ImGui::EndChild();
 }
@@ -172,6 +160,7 @@ void draw_frame(App& app) {
     draw_top_bar(app, layout.top_bar);
 
     begin_bar("##tab_strip", layout.tab_strip, kit::surface(), ImVec2(14.0f, 0.0f));
+    document_tab_bar(app);
     ImGui::EndChild();
     edge_line(layout.tab_strip.x0, layout.tab_strip.x1, layout.tab_strip.y1 - 0.5f);
 

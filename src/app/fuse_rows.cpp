@@ -29,13 +29,6 @@ bool lights_and_controls_only(std::span<const Point> points) {
 
 }  // namespace
 
-std::string fuse_phase_text(NetKind net, Phase phase) {
-    static constexpr const char* kTexts[3][4] = {{"L-N", "L-N", "L-N", "L-N"},
-                                                 {"L1-L2", "L2-L3", "L3-L1", "L1-L2-L3"},
-                                                 {"L1-N", "L2-N", "L3-N", "L1-L2-L3-N"}};
-    return kTexts[static_cast<std::size_t>(net) % 3][static_cast<std::size_t>(phase) % 4];
-}
-
 float fuse_drop_limit(std::span<const Point> points) {
     return lights_and_controls_only(points) ? 3.0f : 5.0f;
 }

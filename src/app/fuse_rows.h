@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "app/selection.h"
+#include "draw/fuse_sheet.h"
 #include "model/project.h"
 
 namespace vd {
@@ -88,9 +89,7 @@ FuseRow fuse_kring_row(const Project& project, const Rcd& group, const Kring& kr
 FuseRow fuse_head_row(const Project& project, const Rcd& group, std::string_view letter);
 FuseBoardHeading fuse_board_heading(const Project& project, std::uint64_t board);
 
-// "L-N" on a single-phase net; the conductors the circuit runs on otherwise
-// ("L1-L2", "L2-N", "L1-L2-L3-N", ...).
-std::string fuse_phase_text(NetKind net, Phase phase);
+// The phase texts are the fuse-list sheet's (`fuse_phase_text`, draw/fuse_sheet.h).
 
 // The highest voltage drop (%) a circuit may have: 3 for a circuit of lights
 // and controls only (at least one point), else 5.

@@ -246,7 +246,8 @@ void menu_bar(App& app) {
         const std::string title(tr(menu.title));
         kit::ButtonSpec spec;
         spec.label = title;
-        spec.style = kit::ButtonStyle::Quiet;
+        // The titles sit on the dark top bar in both themes.
+        spec.style = kit::ButtonStyle::OnDark;
         if (kit::tone_button(spec).clicked) ImGui::OpenPopup(menu.popup_id);
         const ImVec2 below(ImGui::GetItemRectMin().x, ImGui::GetItemRectMax().y);
         ImGui::SetNextWindowPos(below);

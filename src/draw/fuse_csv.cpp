@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "draw/fuse_sheet.h"
 #include "draw/watermark.h"
 #include "kringen/conductors.h"
 #include "kringen/kring_calc.h"
@@ -72,9 +73,6 @@ std::string fuse_list_csv(const Project& project) {
         const std::uint32_t conductors = static_cast<std::uint32_t>(kring_conductors(k.phase, net).size());
         const std::uint32_t poles =
             k.prot.kind == ProtectionKind::Rcbo && conductors == 3 ? 4 : conductors;
-        static constexpr const char* kPhases[3][4] = {{"L-N", "L-N", "L-N", "L-N"},
-                                                      {"L1-L2", "L2-L3", "L3-L1", "L1-L2-L3"},
-                                                      {"L1-N", "L2-N", "L3-N", "L1-L2-L3-N"}};
         const float extra = kring_feed_extra_w(project, k);
         const float load = kring_calc(k, net, extra).load_w;
         const double rounded = std::isfinite(load) ? std::round(static_cast<double>(load)) : 0.0;
@@ -85,7 +83,7 @@ std::string fuse_list_csv(const Project& project) {
             feed_path_label(project, g),
             cable_kind_label(k.cable, conductors),
             is_geen(k.cable.kind) ? std::string() : format_decimal(k.cable.length_m, 1),
-            kPhases[static_cast<int>(net)][static_cast<int>(k.phase)],
+            fuse_phase_text(net, k.phase),
             semicolons_to_commas(feeds_label(project, k)),
             semicolons_to_commas(kring_rooms_text(k.points)),
             std::to_string(static_cast<long long>(rounded)),

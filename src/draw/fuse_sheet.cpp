@@ -34,13 +34,6 @@ const Rcd* group_by_id(const Project& project, std::uint64_t id) {
     return nullptr;
 }
 
-std::string phase_text(NetKind net, Phase phase) {
-    static constexpr const char* kPhases[3][4] = {{"L-N", "L-N", "L-N", "L-N"},
-                                                  {"L1-L2", "L2-L3", "L3-L1", "L1-L2-L3"},
-                                                  {"L1-N", "L2-N", "L3-N", "L1-L2-L3-N"}};
-    return kPhases[static_cast<int>(net) % 3][static_cast<int>(phase) % 4];
-}
-
 std::uint32_t full_poles(NetKind net, bool breaker) {
     if (breaker) return static_cast<std::uint32_t>(net) + 2;
     return net == NetKind::N2x230 ? 2 : 4;
@@ -66,7 +59,7 @@ Row kring_row(const Project& project, const Rcd& g, const Kring& k, std::string_
     row.cells[1] = feed_path_label(project, g);
     row.cells[2] = cable_kind_label(k.cable, conductors);
     row.cells[3] = is_geen(k.cable.kind) || !k.cable.laying ? "-" : laying_short_label(*k.cable.laying);
-    row.cells[4] = phase_text(net, k.phase);
+    row.cells[4] = fuse_phase_text(net, k.phase);
     std::string prot;
     switch (k.prot.kind) {
         case ProtectionKind::Automaat:
@@ -105,6 +98,13 @@ Row head_row(const Project& project, const Rcd& g, std::string_view letter) {
 }
 
 }  // namespace
+
+std::string fuse_phase_text(NetKind net, Phase phase) {
+    static constexpr const char* kTexts[3][4] = {{"L-N", "L-N", "L-N", "L-N"},
+                                                 {"L1-L2", "L2-L3", "L3-L1", "L1-L2-L3"},
+                                                 {"L1-N", "L2-N", "L3-N", "L1-L2-L3-N"}};
+    return kTexts[static_cast<std::size_t>(net) % 3][static_cast<std::size_t>(phase) % 4];
+}
 
 std::uint32_t fuse_head_poles(const Project& project, const Rcd& group) {
     const NetKind net = project.supply.net;

@@ -29,4 +29,8 @@ void fuse_sheet_board_header(const Project& project, Sheet& sheet, float& y, std
 // The poles a group head row is labelled with.
 std::uint32_t fuse_head_poles(const Project& project, const Rcd& group);
 
+// The conductors a circuit's phase names on the net: "L-N" on 2x230 V,
+// "L1-L2" … "L1-L2-L3" on 3x230 V, "L1-N" … "L1-L2-L3-N" on 3N400 V.
+std::string fuse_phase_text(NetKind net, Phase phase);
+
 }  // namespace vd

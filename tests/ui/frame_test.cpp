@@ -9,7 +9,7 @@
 namespace vd {
 namespace {
 
-TEST(Frame, ShowsTheProgramNameAtTheTopAndTheStatusAtTheBottom) {
+TEST(Frame, ShowsTheMenusAtTheTopAndTheStatusAtTheBottom) {
     test::UiHarness ui;
     App app;
     ScriptedFileDialog dialog;
@@ -17,10 +17,17 @@ TEST(Frame, ShowsTheProgramNameAtTheTopAndTheStatusAtTheBottom) {
     ui.frames(2, draw);
     EXPECT_EQ(app.frame_count, 2u);
 
-    const kit::ItemRecord* name = ui.find("Velduran");
-    ASSERT_NE(name, nullptr);
-    EXPECT_LT(name->min.y, 40.0f);
-    EXPECT_FLOAT_EQ(name->max.y - name->min.y, kit::semibold_font(20.0f)->FontSize);
+    // The menus lie in the 48-point top bar, centred in its height.
+    const kit::ItemRecord* file_menu = ui.find("Bestand");
+    ASSERT_NE(file_menu, nullptr);
+    EXPECT_GT(file_menu->min.y, 0.0f);
+    EXPECT_LT(file_menu->max.y, 48.0f);
+    EXPECT_NEAR((file_menu->min.y + file_menu->max.y) * 0.5f, 24.0f, 1.0f);
+    // The document tabs lie under it.
+    const kit::ItemRecord* customer = ui.find("Klant & gebouw");
+    ASSERT_NE(customer, nullptr);
+    EXPECT_GE(customer->min.y, 48.0f);
+    EXPECT_LE(customer->max.y, 100.0f);
 
     const kit::ItemRecord* status = ui.find(ready_status());
     ASSERT_NE(status, nullptr);

@@ -14,16 +14,32 @@
 #include "widgets/text_layout.h"
 
 namespace vd::kit {
+namespace {
+
+// A row of a flag: 27 points for the control, then the label wrapped to the
+// rest (at least 80); a completed click flips the flag.
+struct FlagRow {
+    Response response;
+    Galley label;
+};
+
+FlagRow flag_row(bool& value, std::string_view text) {
+    const float avail = available_width();
+    FlagRow row{{}, layout_in_width(text, regular(14.0f), std::max(avail - 27.0f, 80.0f))};
+    row.response =
+        allocate(ImVec2(row.label.size.x + 27.0f, std::max(row.label.size.y + 8.0f, 26.0f)), Sense::Click, text);
+    if (row.response.clicked) {
+        value = !value;
+        row.response.changed = true;
+    }
+    note_last_item_selected(value);
+    return row;
+}
+
+}  // namespace
 
 Response checkbox(bool& checked, std::string_view text) {
-    const float avail = available_width();
-    const Galley g = layout_in_width(text, regular(14.0f), std::max(avail - 27.0f, 80.0f));
-    Response r = allocate(ImVec2(g.size.x + 27.0f, std::max(g.size.y + 8.0f, 26.0f)), Sense::Click, text);
-    if (r.clicked) {
-        checked = !checked;
-        r.changed = true;
-    }
-    note_last_item_selected(checked);
+    const auto [r, g] = flag_row(checked, text);
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     const ImVec2 box_min(r.min.x, r.min.y + 4.0f);
@@ -44,14 +60,7 @@ Response checkbox(bool& checked, std::string_view text) {
 }
 
 Response toggle_switch(bool& on, std::string_view text) {
-    const float avail = available_width();
-    const Galley g = layout_in_width(text, regular(14.0f), std::max(avail - 27.0f, 80.0f));
-    Response r = allocate(ImVec2(g.size.x + 27.0f, std::max(g.size.y + 8.0f, 26.0f)), Sense::Click, text);
-    if (r.clicked) {
-        on = !on;
-        r.changed = true;
-    }
-    note_last_item_selected(on);
+    const auto [r, g] = flag_row(on, text);
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     // The track, 22 by 13, with the knob at the left when off, at the right when on.
