@@ -15,6 +15,7 @@
 #include "app/menu_commands.h"
 #include "app/shortcuts.h"
 #include "app/undo.h"
+#include "app/window_script.h"
 #include "model/edits.h"
 
 namespace vd {
@@ -86,6 +87,11 @@ void update_app(App& app, FileDialog& dialog) {
     app.menu_requests = MenuRequests{};
     draw_frame(app);
     carry_out_menu_requests(app, dialog);
+
+    // Scripted test runs only (--script): the steps due in this frame, after
+    // the drawing as a menu's request would run and before the end-of-frame
+    // comparison, which catches their direct edits.
+    run_window_script(app);
 
     if (take_grid_and_ortho(app)) save_prefs(app.prefs);
     repair_project_links(app.project);

@@ -19,8 +19,11 @@
 #include "app/prefs.h"
 #include "app/url_scheme.h"
 #include "app/window.h"
+#include "app/window_geometry.h"
 #include "app/window_options.h"
+#include "app/window_script.h"
 #include "lang/lookup.h"
+#include "platform/file_io.h"
 #include "ui_parts/browser.h"
 #include "ui_parts/help_links.h"
 #include "vfs/gtk_file_dialog.h"
@@ -38,9 +41,26 @@ int main(int argc, char** argv) {
     const vd::StartRequests requests = vd::parse_command_line(args);
     vd::apply_start_requests(requests);
 
-    // An unattended run (a fixed number of frames, as the smoke test does)
-    // leaves the user's own files alone: no data folder, no registration.
-    const bool unattended = parsed.options.frames.has_value();
+    // A scripted run: its steps are read before anything starts, so that a
+    // fault in them ends the run at once.
+    if (parsed.options.script) {
+        const std::optional<std::string> text = vd::platform::read_file(*parsed.options.script);
+        if (!text) {
+            std::fprintf(stderr, "velduran: cannot read the script %s\n", parsed.options.script->string().c_str());
+            return 2;
+        }
+        vd::ParsedScript script = vd::parse_script(*text);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "velduran: %s\n", script.error.c_str());
+            return 2;
+        }
+        vd::window_script() = vd::ScriptRun{std::move(script.steps), 0, 0, {}};
+    }
+
+    // An unattended run (a fixed number of frames or a script, as the window
+    // tests do) leaves the user's own files alone: no data folder, no
+    // registration.
+    const bool unattended = parsed.options.frames.has_value() || parsed.options.script.has_value();
     const vd::StartPaths paths{unattended ? std::nullopt : vd::data_dir()};
     if (!unattended) vd::register_url_scheme();
 
@@ -61,10 +81,7 @@ int main(int argc, char** argv) {
     settings.title = std::string(vd::kProgramName);
     const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / "voorkeuren.json")
                                                                 : std::nullopt);
-    if (prefs.window && vd::window_rect_plausible(*prefs.window)) {
-        settings.width = static_cast<int>((*prefs.window)[2]);
-        settings.height = static_cast<int>((*prefs.window)[3]);
-    }
+    settings.saved_rect = prefs.window;
 
     vd::App app;
     vd::GtkFileDialog dialog;
@@ -97,17 +114,6 @@ int main(int argc, char** argv) {
                 glfwSetWindowTitle(window, title.c_str());
                 app.last_title = title;
             }
-            // The geometry the next start reopens at, kept in memory until
-            // the preferences are written.
-            if (glfwGetWindowAttrib(window, GLFW_MAXIMIZED) == 0) {
-                int x = 0, y = 0, w = 0, h = 0;
-                glfwGetWindowPos(window, &x, &y);
-                glfwGetWindowSize(window, &w, &h);
-                if (w > 0 && h > 0) {
-                    app.prefs.window = std::array<float, 4>{static_cast<float>(x), static_cast<float>(y),
-                                                            static_cast<float>(w), static_cast<float>(h)};
-                }
-            }
         }
         // Help links clicked in this frame open in the desktop's browser.
         for (const std::string& url : vd::kit::take_requested_urls()) {
@@ -115,6 +121,18 @@ int main(int argc, char** argv) {
             if (!error.empty()) std::fprintf(stderr, "velduran: %s\n", error.c_str());
         }
     };
+    // The geometry the next start reopens at, kept in memory until the
+    // preferences are written.
+    hooks.geometry = [&app](const vd::WindowGeometry& geometry) { vd::keep_window_geometry(app.prefs, geometry); };
     hooks.exit = [&app, &paths] { vd::app_exit(app, paths); };
-    return vd::run_window(settings, parsed.options, hooks);
+    const int status = vd::run_window(settings, parsed.options, hooks);
+    if (const std::optional<vd::ScriptRun>& script = vd::window_script()) {
+        for (const std::string& failure : script->failures) std::fprintf(stderr, "velduran: %s\n", failure.c_str());
+        if (!script->failures.empty()) return 1;
+        if (script->next < script->steps.size()) {
+            std::fprintf(stderr, "velduran: the window closed before the script's last step\n");
+            return 1;
+        }
+    }
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -56,17 +57,66 @@ struct RendererBackend {
     ~RendererBackend() { ImGui_ImplOpenGL3_Shutdown(); }
 };
 
+std::vector<ScreenRect> monitor_work_areas() {
+    std::vector<ScreenRect> areas;
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    // The primary monitor first: a window that cannot go back where it was
+    // opens centred on it.
+    GLFWmonitor* primary = glfwGetPrimaryMonitor();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < count; ++i) {
+            if ((monitors[i] == primary) != (pass == 0)) continue;
+            ScreenRect area;
+            glfwGetMonitorWorkarea(monitors[i], &area.x, &area.y, &area.width, &area.height);
+            if (area.width > 0 && area.height > 0) areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
+// Opened hidden, so that it is shown only once it stands where it belongs;
+// the border the window manager adds is known only once the window exists.
 GLFWwindow* open_window(const WindowSettings& settings) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-    GLFWwindow* window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    const std::vector<ScreenRect> areas = monitor_work_areas();
+    const WindowPlacement first = window_placement(settings.saved_rect, areas, FrameExtents{}, settings.width, settings.height);
+    GLFWwindow* window = glfwCreateWindow(first.width, first.height, settings.title.c_str(), nullptr, nullptr);
     if (window == nullptr) return nullptr;
     glfwSetWindowSizeLimits(window, settings.min_width, settings.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    FrameExtents frame;
+    glfwGetWindowFrameSize(window, &frame.left, &frame.top, &frame.right, &frame.bottom);
+    const WindowPlacement placed = window_placement(settings.saved_rect, areas, frame, settings.width, settings.height);
+    if (placed.width != first.width || placed.height != first.height) {
+        glfwSetWindowSize(window, placed.width, placed.height);
+    }
+    // GLFW places the content area; the placement is of the outer corner.
+    if (placed.position) glfwSetWindowPos(window, (*placed.position)[0] + frame.left, (*placed.position)[1] + frame.top);
+    glfwShowWindow(window);
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
     return window;
+}
+
+WindowGeometry read_geometry(GLFWwindow* window) {
+    WindowGeometry g;
+    g.maximized = glfwGetWindowAttrib(window, GLFW_MAXIMIZED) != 0;
+    // A minimized window has no place on the screen worth keeping.
+    if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) != 0) return g;
+    ScreenRect inner;
+    glfwGetWindowPos(window, &inner.x, &inner.y);
+    glfwGetWindowSize(window, &inner.width, &inner.height);
+    if (inner.width <= 0 || inner.height <= 0) return g;
+    FrameExtents frame;
+    glfwGetWindowFrameSize(window, &frame.left, &frame.top, &frame.right, &frame.bottom);
+    g.inner = inner;
+    g.outer = ScreenRect{inner.x - frame.left, inner.y - frame.top, inner.width + frame.left + frame.right,
+                         inner.height + frame.top + frame.bottom};
+    return g;
 }
 
 // The pixels of the frame just rendered, read from the back buffer before it
@@ -142,6 +192,7 @@ int run_window(const WindowSettings& settings, const WindowOptions& options, con
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         if (hooks.frame) hooks.frame();
+        if (hooks.geometry) hooks.geometry(read_geometry(window));
         render(window);
         ++frames_done;
         // A close asked for during this frame's events still gets this frame

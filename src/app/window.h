@@ -8,25 +8,35 @@
 // frame.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/window_geometry.h"
 #include "app/window_options.h"
 
 namespace vd {
 
 struct WindowSettings {
     std::string title;
-    int width = 1440;  // inner size in screen coordinates
-    int height = 900;
-    int min_width = 1180;  // the window cannot be made smaller than this
-    int min_height = 700;
+    // The rectangle the window had at the end of the last run (x, y of the
+    // outer top-left, content width and height), from the preferences; the
+    // window opens there when it is plausible and on a connected monitor,
+    // else at the default size centred on the primary monitor.
+    std::optional<std::array<float, 4>> saved_rect;
+    int width = kDefaultWindowWidth;  // content size without a usable saved rectangle
+    int height = kDefaultWindowHeight;
+    int min_width = kMinWindowWidth;  // the window cannot be made smaller than this
+    int min_height = kMinWindowHeight;
 };
 
 struct WindowHooks {
     std::function<void()> start;  // once, before the first frame
     std::function<void()> frame;  // every frame, between ImGui's NewFrame and Render
     std::function<void()> exit;   // once, after the last frame
+    // Every frame after `frame`: the window's state as it is now.
+    std::function<void(const WindowGeometry&)> geometry;
 };
 
 // Runs the window until it is closed or, with options.frames, until that

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kFramesOption = "--frames";
 constexpr std::string_view kScreenshotOption = "--screenshot";
+constexpr std::string_view kScriptOption = "--script";
 
 bool is_option(std::string_view arg) { return arg.size() >= 2 && arg.starts_with("--"); }
 
@@ -51,6 +52,12 @@ ParsedOptions parse_window_options(std::span<const std::string_view> args) {
                 return parsed;
             }
             options.screenshot = std::filesystem::path(*screenshot);
+        } else if (const auto script = option_value(arg, kScriptOption)) {
+            if (script->empty()) {
+                parsed.error = "--script needs the path of the file of steps to run, as in --script=steps.txt";
+                return parsed;
+            }
+            options.script = std::filesystem::path(*script);
         }
     }
     return parsed;

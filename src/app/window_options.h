@@ -1,6 +1,6 @@
 // The program's command line as the window runner needs it: the file to
-// open and the options of unattended runs (a fixed number of frames and a
-// screenshot at the end, used by the window smoke test).
+// open and the options of unattended runs (a fixed number of frames, a
+// screenshot at the end and a script of steps, used by the window tests).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,10 @@ struct WindowOptions {
     // --screenshot=PATH: after the last frame, write the window's pixels to
     // PATH as a PNG.
     std::optional<std::filesystem::path> screenshot;
+    // --script=PATH: run the steps of that file between frames (for tests;
+    // the steps are described in app/window_script.h). Like --frames, a
+    // scripted run leaves the user's data folder alone.
+    std::optional<std::filesystem::path> script;
 };
 
 struct ParsedOptions {
@@ -30,8 +34,8 @@ struct ParsedOptions {
 };
 
 // Reads the arguments after the program's name. Options the runner does not
-// know are skipped (other parts of the program read their own); --frames and
-// --screenshot with a missing or unusable value are an error.
+// know are skipped (other parts of the program read their own); --frames,
+// --screenshot and --script with a missing or unusable value are an error.
 ParsedOptions parse_window_options(std::span<const std::string_view> args);
 
 }  // namespace vd

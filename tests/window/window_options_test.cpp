@@ -57,6 +57,18 @@ TEST(WindowOptions, UnusableValuesAreReported) {
         const ParsedOptions parsed = parse({bad});
         EXPECT_NE(parsed.error.find("--screenshot"), std::string::npos) << bad;
     }
+    for (const std::string_view bad : {"--script", "--script="}) {
+        const ParsedOptions parsed = parse({bad});
+        EXPECT_NE(parsed.error.find("--script"), std::string::npos) << bad;
+    }
+}
+
+TEST(WindowOptions, ScriptIsAnOptionAndNeverTheFile) {
+    const ParsedOptions parsed = parse({"huis.velduran", "--script=stappen.txt"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.script, std::filesystem::path("stappen.txt"));
+    EXPECT_EQ(parsed.options.file, std::filesystem::path("huis.velduran"));
+    EXPECT_EQ(parse({"--scripts=x"}).options.script, std::nullopt);
 }
 
 }  // namespace
