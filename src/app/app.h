@@ -125,7 +125,7 @@ struct App {
     std::optional<std::vector<std::uint64_t>> ticked_ids;
     // One view per canvas tab (`CanvasSlot`); the other tabs act on the
     // single-line diagram's view.
-    CanvasViews canvas_views;
+    CanvasViews canvas_views = default_canvas_views();
     // The page shown of the single-line diagram [0] and the multi-wire
     // diagram [1], 0-based; clamped to the last sheet before drawing.
     std::array<std::size_t, 2> diagram_sheet{};

@@ -95,4 +95,13 @@ struct CanvasResult {
 enum class CanvasSlot : std::uint8_t { Plan = 0, SingleLine = 1, MultiWire = 2, Evacuation = 3, Listrik = 4 };
 using CanvasViews = std::array<CanvasView, 5>;
 
+// The views at start: the diagrams are drawn on their own frame and offer
+// no grid; the plan, the evacuation plan and the Listrik view do.
+inline CanvasViews default_canvas_views() {
+    CanvasViews views{};
+    views[static_cast<std::size_t>(CanvasSlot::SingleLine)].no_grid = true;
+    views[static_cast<std::size_t>(CanvasSlot::MultiWire)].no_grid = true;
+    return views;
+}
+
 }  // namespace vd

@@ -106,19 +106,28 @@ TEST(Shortcuts, DeleteOnTheEvacuationPlanRemovesTheSelectedSymbol) {
 
 TEST(Shortcuts, FunctionKeysSwitchTheCurrentCanvasAndSaySo) {
     App app;
-    app.centre_tab = CentreTab::Material;  // the single-line diagram's view
-    CanvasView& view = app.canvas_views[static_cast<std::size_t>(CanvasSlot::SingleLine)];
+    app.centre_tab = CentreTab::Evacuation;
+    CanvasView& view = app.canvas_views[static_cast<std::size_t>(CanvasSlot::Evacuation)];
     view.grid = false;
     ShortcutCommands keys{};
     keys.grid = true;
     run_shortcuts(app, keys, false);
     EXPECT_TRUE(view.grid);
     EXPECT_EQ(app.status, "Raster aan");
+
     keys = {};
     keys.snap = true;
     run_shortcuts(app, keys, false);
     EXPECT_TRUE(view.snap);
     EXPECT_EQ(app.status, "Snap aan (5 mm)");
+
+    // The list tabs act on the single-line diagram's view, which has no grid.
+    app.centre_tab = CentreTab::Material;
+    keys = {};
+    keys.grid = true;
+    run_shortcuts(app, keys, false);
+    EXPECT_EQ(app.status, "Geen raster op dit schema");
+    EXPECT_FALSE(app.canvas_views[static_cast<std::size_t>(CanvasSlot::SingleLine)].grid);
 }
 
 TEST(Shortcuts, HelpToggles) {

@@ -72,8 +72,8 @@ TEST(MenuBar, RowsOfLaterScreensAreShownGreyedOut) {
 
 TEST(MenuBar, ViewRowsCommandTheCurrentCanvasAndItsSwitchesKeepTheMenuOpen) {
     MenuFixture f;
-    f.app.centre_tab = CentreTab::SingleLine;
-    CanvasView& view = f.app.canvas_views[static_cast<std::size_t>(CanvasSlot::SingleLine)];
+    f.app.centre_tab = CentreTab::Plan;
+    CanvasView& view = f.app.canvas_views[static_cast<std::size_t>(CanvasSlot::Plan)];
     view.grid = false;
     ASSERT_NE(f.open_menu_row("Beeld", "Raster (F7)"), nullptr);
     ASSERT_TRUE(f.ui.click("Raster (F7)", f.draw));
