@@ -24,6 +24,7 @@
 #include "app/window_script.h"
 #include "lang/lookup.h"
 #include "platform/file_io.h"
+#include "theme/logo_source.h"
 #include "ui_parts/browser.h"
 #include "ui_parts/help_links.h"
 #include "vfs/gtk_file_dialog.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / "voorkeuren.json")
                                                                 : std::nullopt);
     settings.saved_rect = prefs.window;
+    settings.icon = vd::load_embedded_picture("velduran-app-icoon-256.png");
 
     vd::App app;
     vd::GtkFileDialog dialog;

@@ -88,6 +88,12 @@ GLFWwindow* open_window(const WindowSettings& settings) {
     GLFWwindow* window = glfwCreateWindow(first.width, first.height, settings.title.c_str(), nullptr, nullptr);
     if (window == nullptr) return nullptr;
     glfwSetWindowSizeLimits(window, settings.min_width, settings.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    if (settings.icon && !settings.icon->rgba.empty()) {
+        // GLFW copies the pixels before it returns and never writes them.
+        GLFWimage icon{static_cast<int>(settings.icon->width), static_cast<int>(settings.icon->height),
+                       const_cast<unsigned char*>(settings.icon->rgba.data())};
+        glfwSetWindowIcon(window, 1, &icon);
+    }
     FrameExtents frame;
     glfwGetWindowFrameSize(window, &frame.left, &frame.top, &frame.right, &frame.bottom);
     const WindowPlacement placed = window_placement(settings.saved_rect, areas, frame, settings.width, settings.height);

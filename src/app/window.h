@@ -15,6 +15,7 @@
 
 #include "app/window_geometry.h"
 #include "app/window_options.h"
+#include "theme/resample.h"
 
 namespace vd {
 
@@ -27,6 +28,8 @@ struct WindowSettings {
     std::optional<std::array<float, 4>> saved_rect;
     int width = kDefaultWindowWidth;  // content size without a usable saved rectangle
     int height = kDefaultWindowHeight;
+    // The window's icon (8-bit RGBA); none leaves the window system's own.
+    std::optional<RgbaImage> icon;
     int min_width = kMinWindowWidth;  // the window cannot be made smaller than this
     int min_height = kMinWindowHeight;
 };
