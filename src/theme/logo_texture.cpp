@@ -17,14 +17,20 @@ std::optional<LogoEntry> logo_entry(LogoCache& cache, std::string_view name, std
     const std::string key = std::string(name) + "/" + std::to_string(pixel_height);
     if (const auto found = cache.entries.find(key); found != cache.entries.end()) return found->second;
     if (services.load == nullptr || services.upload == nullptr) return std::nullopt;
-    const std::optional<RgbaImage> picture = services.load(name);
-    if (!picture || picture->width == 0 || picture->height == 0) return std::nullopt;
-    const std::uint32_t tw = logo_pixel_width(picture->width, picture->height, pixel_height);
-    const RgbaImage sized = resample_lanczos3(*picture, tw, pixel_height);
-    if (sized.rgba.empty()) return std::nullopt;
+    auto waiting = cache.waiting.find(key);
+    if (waiting == cache.waiting.end()) {
+        const std::optional<RgbaImage> picture = services.load(name);
+        if (!picture || picture->width == 0 || picture->height == 0) return std::nullopt;
+        const std::uint32_t tw = logo_pixel_width(picture->width, picture->height, pixel_height);
+        RgbaImage sized = resample_lanczos3(*picture, tw, pixel_height);
+        if (sized.rgba.empty()) return std::nullopt;
+        waiting = cache.waiting.emplace(key, std::move(sized)).first;
+    }
+    const RgbaImage& sized = waiting->second;
     const ImTextureID texture = services.upload(sized, "velduran-logo/" + key);
     if (texture == nullptr) return std::nullopt;
     const LogoEntry entry{texture, sized.width, sized.height};
+    cache.waiting.erase(waiting);
     cache.entries.emplace(key, entry);
     return entry;
 }

@@ -36,6 +36,9 @@ struct LogoEntry {
 // One per UI thread; entries are never removed.
 struct LogoCache {
     std::unordered_map<std::string, LogoEntry> entries;  // key: name, "/", pixel height
+    // Pictures decoded and sized whose upload failed: only the upload is
+    // tried again, not the decoding (which would cost every frame).
+    std::unordered_map<std::string, RgbaImage> waiting;
 };
 LogoCache& logo_cache();
 

@@ -55,6 +55,25 @@ TEST(LogoTexture, AMissingPictureShowsAnEmptySquareAndIsTriedAgain) {
     EXPECT_EQ(r.width(), 104.0f);
 }
 
+ImTextureID failing_upload(const RgbaImage&, const std::string&) {
+    ++g_uploads;
+    return nullptr;
+}
+
+TEST(LogoTexture, AFailedUploadIsTriedAgainWithoutDecodingAgain) {
+    LogoCache cache;
+    const int loads = g_loads;
+    const int uploads = g_uploads;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(logo_entry(cache, "velduran-logo-licht.png", 26, LogoServices{&load, &failing_upload}));
+    }
+    EXPECT_EQ(g_loads, loads + 1);
+    EXPECT_EQ(g_uploads, uploads + 3);
+    ASSERT_TRUE(logo_entry(cache, "velduran-logo-licht.png", 26, LogoServices{&load, &upload}));
+    EXPECT_EQ(g_loads, loads + 1);
+    EXPECT_TRUE(cache.waiting.empty());
+}
+
 TEST(LogoSource, TheBuiltInLogosDecode) {
     for (const char* name : {"velduran-logo-licht.png", "velduran-logo-donker.png", "velduran-logo-gestapeld-licht.png",
                              "velduran-logo:velduran-logo-licht.png"}) {
