@@ -153,6 +153,9 @@ struct App {
     // The circuit sorting window ("Kringen uitzoeken") is open.
     bool show_sort_tip = false;
     MenuRequests menu_requests;
+    // Files dropped onto the window in this frame, handed in by the window
+    // runner; the frame opens or imports them after drawing.
+    std::vector<std::string> dropped_files;
     // The help window's page; 255 when it is closed.
     std::uint8_t help_page = 255;
 };

@@ -1,5 +1,7 @@
 #include "app/file_commands.h"
 
+#include <utility>
+
 #include "app/data_dir.h"
 #include "app/project_io.h"
 
@@ -26,6 +28,10 @@ void poll_picked_files(App& app) {
     if (auto path = take_picked_file("import")) import_file(app, *path);
     if (auto path = take_picked_file("scan")) import_file(app, *path);
     if (auto path = take_picked_file("trik")) import_file(app, *path);
+}
+
+void import_dropped_files(App& app) {
+    for (const std::string& path : std::exchange(app.dropped_files, {})) import_file(app, path);
 }
 
 void save_project(App& app, FileDialog& dialog, bool save_as) {

@@ -18,6 +18,11 @@ void show_import_dialog(App& app, FileDialog& dialog);
 // not importable, so they do not wait in the queue for ever.
 void poll_picked_files(App& app);
 
+// The files dropped onto the window in this frame, in the order given: each
+// goes through the import flow, which picks the reader by the file's kind
+// (a later one replacing the project again, undoable step by step).
+void import_dropped_files(App& app);
+
 // Save (`save_as` false) or Save as. Asks for a name when there is no file
 // yet or for Save as; a cancelled dialog changes nothing and says nothing.
 void save_project(App& app, FileDialog& dialog, bool save_as);

@@ -87,6 +87,7 @@ void update_app(App& app, FileDialog& dialog) {
     app.menu_requests = MenuRequests{};
     draw_frame(app);
     carry_out_menu_requests(app, dialog);
+    import_dropped_files(app);
 
     // Scripted test runs only (--script): the steps due in this frame, after
     // the drawing as a menu's request would run and before the end-of-frame

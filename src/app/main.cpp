@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
                 vd::take_handed_over_requests(app, vd::parse_command_line(views));
             }
         }
+        app.dropped_files = vd::take_dropped_files();
         vd::update_app(app, dialog);
         if (GLFWwindow* window = glfwGetCurrentContext()) {
             // "Afsluiten" ends the program as the window's close button does.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #define GLFW_INCLUDE_NONE
@@ -153,7 +154,20 @@ void render(GLFWwindow* window) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+std::vector<std::string>& dropped_files() {
+    thread_local std::vector<std::string> files;
+    return files;
+}
+
+void on_drop(GLFWwindow*, int count, const char** paths) {
+    for (int i = 0; i < count; ++i) {
+        if (paths[i] != nullptr) dropped_files().emplace_back(paths[i]);
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> take_dropped_files() { return std::exchange(dropped_files(), {}); }
 
 int run_window(const WindowSettings& settings, const WindowOptions& options, const WindowHooks& hooks) {
     glfwSetErrorCallback(remember_glfw_error);
@@ -169,6 +183,7 @@ int run_window(const WindowSettings& settings, const WindowOptions& options, con
         return 1;
     }
     const WindowHandle window_handle{window};
+    glfwSetDropCallback(window, on_drop);
 
     IMGUI_CHECKVERSION();
     const ImGuiSession imgui{ImGui::CreateContext()};

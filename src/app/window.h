@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window_geometry.h"
 #include "app/window_options.h"
@@ -41,6 +42,10 @@ struct WindowHooks {
     // Every frame after `frame`: the window's state as it is now.
     std::function<void(const WindowGeometry&)> geometry;
 };
+
+// The files dropped onto the window since the last call, in the order the
+// desktop gave them; the window runner collects them during its events.
+std::vector<std::string> take_dropped_files();
 
 // Runs the window until it is closed or, with options.frames, until that
 // many frames are drawn; then writes options.screenshot when asked. Returns

@@ -57,3 +57,29 @@ TEST(FileCommands, OpenDialogDispatchesAtOnce) {
 
 }  // namespace
 }  // namespace vd
+
+namespace vd {
+namespace {
+
+TEST(FileCommands, DroppedFilesAreImportedInOrderEachUndoable) {
+    testing::TempFolder folder;
+    App app;
+    app.project = new_project();
+    for (const char* name : {"Eerste", "Tweede"}) {
+        App other;
+        other.project = new_project();
+        other.project.info.name = name;
+        save_project_to(other, folder.path() / (std::string(name) + ".velduran"));
+        app.dropped_files.push_back((folder.path() / (std::string(name) + ".velduran")).string());
+    }
+    app.dropped_files.push_back((folder.path() / "ontbreekt.velduran").string());
+    import_dropped_files(app);
+    EXPECT_TRUE(app.dropped_files.empty());
+    EXPECT_EQ(app.project.info.name, "Tweede");
+    EXPECT_NE(app.status.find("ontbreekt.velduran"), std::string::npos) << "a missing file says so";
+    ASSERT_GE(app.undo.undo_snapshots.size(), 2u);
+    EXPECT_EQ(app.undo.undo_snapshots.back().info.name, "Eerste");
+}
+
+}  // namespace
+}  // namespace vd
