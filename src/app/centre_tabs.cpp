@@ -139,7 +139,7 @@ void evac_panel(App& app, const std::optional<PanelRect>& rect) {
     end_region();
 }
 
-void list_centre(App& app, const FrameLayout& layout) {
+void list_centre(App& app, const FrameLayout& layout, const std::vector<AreiFinding>& findings) {
     const Project& p = app.project;
     begin_region("##centre", layout.centre, kit::pick(kListCentreFill), ImVec2(0.0f, 0.0f));
     switch (app.centre_tab) {
@@ -159,7 +159,7 @@ void list_centre(App& app, const FrameLayout& layout) {
             break;
         case CentreTab::Compliance:
             begin_centre_tab_frame("controle");
-            sheet_stack(arei_sheets_build(p, arei_check(p), p.checks_done), app.textures);
+            sheet_stack(arei_sheets_build(p, findings, p.checks_done), app.textures);
             end_centre_tab_frame();
             break;
         case CentreTab::Customer:
@@ -177,7 +177,7 @@ void list_centre(App& app, const FrameLayout& layout) {
     end_region();
 }
 
-void canvas_centre(App& app, const FrameLayout& layout) {
+void canvas_centre(App& app, const FrameLayout& layout, const std::vector<AreiFinding>& findings) {
     begin_region("##centre", layout.centre, kit::pick(kCanvasCentreFill), ImVec2(0.0f, 0.0f));
     switch (app.centre_tab) {
         case CentreTab::Plan: {
@@ -198,7 +198,6 @@ void canvas_centre(App& app, const FrameLayout& layout) {
         case CentreTab::MultiWire: {
             const bool multi = app.centre_tab == CentreTab::MultiWire;
             const std::size_t d = multi ? 1 : 0;
-            const std::vector<AreiFinding> findings = arei_check(app.project);
             const auto kind = static_cast<std::uint64_t>(app.selection.kind);
             const std::vector<Sheet> sheets =
                 multi ? multiwire_sheets_build(app.project, kind, app.selection.id, findings)
@@ -270,7 +269,7 @@ void placeholder_state(std::string_view glyph_text, std::string_view title, std:
     kit::empty_state(glyph_text, title, body, std::nullopt);
 }
 
-void draw_centre_tab(App& app, const FrameLayout& layout) {
+void draw_centre_tab(App& app, const FrameLayout& layout, const std::vector<AreiFinding>& findings) {
     switch (app.centre_tab) {
         case CentreTab::Plan:
             side_panel("plan_left", layout.left_panel, true, tr("app.tekengereedschap", "Tekengereedschap"));
@@ -294,9 +293,9 @@ void draw_centre_tab(App& app, const FrameLayout& layout) {
         default: break;
     }
     if (is_canvas_tab(app.centre_tab)) {
-        canvas_centre(app, layout);
+        canvas_centre(app, layout, findings);
     } else {
-        list_centre(app, layout);
+        list_centre(app, layout, findings);
     }
 }
 

@@ -6,12 +6,14 @@
 
 #include "app/app.h"
 #include "app/frame_layout.h"
+#include "safety/arei.h"
 
 namespace vd {
 
 // Draws the side panels and the centre of `app.centre_tab` into the
 // rectangles of the layout (screen coordinates, inside the main window).
-void draw_centre_tab(App& app, const FrameLayout& layout);
+// `findings` is this frame's compliance check of the project.
+void draw_centre_tab(App& app, const FrameLayout& layout, const std::vector<AreiFinding>& findings);
 
 // A fixed part of the main window (a bar, a side panel, the centre): a child
 // window over the rectangle (screen coordinates) with its fill and inner

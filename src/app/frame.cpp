@@ -10,6 +10,7 @@
 #include "app/menu_bar.h"
 #include "app/news_window.h"
 #include "app/status_summary.h"
+#include "safety/arei.h"
 #include "cad/command_bar.h"
 #include "panels/document_tab_bar.h"
 #include "panels/top_bar.h"
@@ -57,11 +58,11 @@ std::string utf8_of(char32_t cp) {
 
 // The status bar: the compliance badges (a click leads to the compliance
 // tab), the status text, and the kind of installation at the right.
-void draw_status_line(App& app) {
+void draw_status_line(App& app, const std::vector<AreiFinding>& findings) {
     constexpr float kBadgeHeight = 22.0f;
     const float bottom = ImGui::GetWindowContentRegionMax().y;
     ImGui::SetCursorPosY(bottom - kBadgeHeight);
-    for (const StatusBadge& badge : compliance_badges(app.project)) {
+    for (const StatusBadge& badge : compliance_badges(app.project, findings)) {
         const std::string icon = utf8_of(badge.icon);
         const kit::Response r = kit::tone_badge(icon, badge.text, static_cast<kit::Tone>(badge.tone));
         kit::hover_text(r, tr("panels.naar_arei_controle", "Naar de AREI-controle"));
@@ -158,9 +159,12 @@ void draw_frame(App& app) {
     }
 
     draw_top_bar(app, layout.top_bar);
+    // One compliance check for everything this frame shows of it, after the
+    // menus, which may have replaced the project.
+    const std::vector<AreiFinding> findings = arei_check(app.project);
 
     begin_bar("##tab_strip", layout.tab_strip, kit::surface(), ImVec2(14.0f, 0.0f));
-    document_tab_bar(app);
+    document_tab_bar(app, findings);
     ImGui::EndChild();
     edge_line(layout.tab_strip.x0, layout.tab_strip.x1, layout.tab_strip.y1 - 0.5f);
 
@@ -172,11 +176,11 @@ void draw_frame(App& app) {
     }
 
     begin_bar("##status_bar", layout.status_bar, kit::surface(), ImVec2(12.0f, 0.0f));
-    draw_status_line(app);
+    draw_status_line(app, findings);
     ImGui::EndChild();
     edge_line(layout.status_bar.x0, layout.status_bar.x1, layout.status_bar.y0 + 0.5f);
 
-    draw_centre_tab(app, layout);
+    draw_centre_tab(app, layout, findings);
 
     news_content(app);
     sort_tip_window(app);

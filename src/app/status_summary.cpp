@@ -29,12 +29,14 @@ std::vector<StatusBadge> compliance_badges(std::size_t faults, std::size_t doubt
     return out;
 }
 
-std::vector<StatusBadge> compliance_badges(const Project& project) {
+std::vector<StatusBadge> compliance_badges(const Project& project) { return compliance_badges(project, arei_check(project)); }
+
+std::vector<StatusBadge> compliance_badges(const Project& project, std::span<const AreiFinding> findings) {
     std::size_t circuits = 0;
     for (const Rcd& g : project.rcds) circuits += g.kringen.size();
     std::size_t faults = 0, doubts = 0;
     if (circuits > 0) {
-        for (const AreiFinding& f : arei_check(project)) {
+        for (const AreiFinding& f : findings) {
             if (f.severity == FindingSeverity::NietConform) ++faults;
             if (f.severity == FindingSeverity::Nakijken) ++doubts;
         }

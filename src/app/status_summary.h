@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "model/project.h"
+#include "safety/arei.h"
 
 namespace vd {
 
@@ -25,7 +27,9 @@ struct StatusBadge {
 // project without circuits has nothing to check, whatever the check said.
 std::vector<StatusBadge> compliance_badges(std::size_t faults, std::size_t doubts, std::size_t circuits);
 
-// Runs the compliance check and gives the project's badges.
+// The project's badges from the findings of its compliance check.
+std::vector<StatusBadge> compliance_badges(const Project& project, std::span<const AreiFinding> findings);
+// The same, running the check.
 std::vector<StatusBadge> compliance_badges(const Project& project);
 
 // "<net>  ·  bouwjaar <year>  ·  (niet-)huishoudelijk".

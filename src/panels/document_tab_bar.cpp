@@ -36,8 +36,11 @@ void scroll_into_view(const kit::Response& tab) {
 }  // namespace
 
 void document_tab_bar(App& app, const std::optional<ListrikTabState>& listrik) {
+    document_tab_bar(app, arei_check(app.project), listrik);
+}
+
+void document_tab_bar(App& app, const std::vector<AreiFinding>& findings, const std::optional<ListrikTabState>& listrik) {
     const Project& project = app.project;
-    const std::vector<AreiFinding> findings = arei_check(project);
     const std::uint32_t count = open_finding_count(findings);
     const std::vector<DocumentTab> tabs = document_tabs(project);
 

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "app/app.h"
+#include "safety/arei.h"
 
 namespace vd {
 
@@ -20,6 +22,9 @@ struct ListrikTabState {
 
 // Draws the bar into the current window for one frame; writes only
 // `App::centre_tab`.
+void document_tab_bar(App& app, const std::vector<AreiFinding>& findings,
+                      const std::optional<ListrikTabState>& listrik = std::nullopt);
+// The same, running the compliance check itself.
 void document_tab_bar(App& app, const std::optional<ListrikTabState>& listrik = std::nullopt);
 
 }  // namespace vd
