@@ -82,40 +82,88 @@ std::vector<PointControl> point_controls(std::span<const ControlLink> links, std
     return controls;
 }
 
+ControlLinkIndex::ControlLinkIndex(std::span<const ControlLink> links) {
+    from_.reserve(links.size());
+    std::vector<std::pair<std::uint64_t, PointControl>> driven;
+    driven.reserve(links.size());
+    for (const ControlLink& l : links) {
+        from_.push_back(l.from);
+        driven.emplace_back(l.to, PointControl{l.from, l.via_module ? std::optional<std::uint64_t>(l.module)
+                                                                    : std::nullopt});
+        if (l.via_module) module_to_.emplace_back(l.module, l.to);
+    }
+    std::sort(from_.begin(), from_.end());
+    from_.erase(std::unique(from_.begin(), from_.end()), from_.end());
+    // Sorted by driven point, then control: each point's controls in the
+    // order `point_controls` sorts them into.
+    std::sort(driven.begin(), driven.end());
+    driven.erase(std::unique(driven.begin(), driven.end()), driven.end());
+    to_.reserve(driven.size());
+    controls_.reserve(driven.size());
+    for (const auto& [to, control] : driven) {
+        to_.push_back(to);
+        controls_.push_back(control);
+    }
+    std::sort(module_to_.begin(), module_to_.end());
+}
+
+bool ControlLinkIndex::is_control(std::uint64_t point_id) const {
+    return std::binary_search(from_.begin(), from_.end(), point_id);
+}
+
+std::span<const PointControl> ControlLinkIndex::controls_of(std::uint64_t point_id) const {
+    const auto [lo, hi] = std::equal_range(to_.begin(), to_.end(), point_id);
+    const auto at = static_cast<std::size_t>(lo - to_.begin());
+    return std::span<const PointControl>(controls_).subspan(at, static_cast<std::size_t>(hi - lo));
+}
+
+bool ControlLinkIndex::steers_any(std::uint64_t module_id, std::span<const Point> points) const {
+    auto it = std::lower_bound(module_to_.begin(), module_to_.end(), std::make_pair(module_id, std::uint64_t{0}));
+    for (; it != module_to_.end() && it->first == module_id; ++it) {
+        if (drives_in(points, it->second)) return true;
+    }
+    return false;
+}
+
 std::vector<ControlGroup> kring_control_groups(const Project& project, std::span<const Point> points,
                                                std::span<const ControlLink> links) {
+    return kring_control_groups(PointIndex(project), ControlLinkIndex(links), points);
+}
+
+std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, const ControlLinkIndex& links,
+                                               std::span<const Point> points) {
+    const auto same = [](std::span<const PointControl> a, std::span<const PointControl> b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
     std::vector<ControlGroup> out;
-    std::vector<std::vector<PointControl>> grouped;
+    out.reserve(points.size());
+    std::vector<std::span<const PointControl>> grouped;
     for (const Point& p : points) {
-        const bool is_control = std::any_of(links.begin(), links.end(),
-                                            [&p](const ControlLink& l) { return l.from == p.id; });
-        if (is_control) continue;
-        if (p.kind == PointKind::Domotica) {
-            const bool steers_here = std::any_of(links.begin(), links.end(), [&](const ControlLink& l) {
-                return l.via_module && l.module == p.id && drives_in(points, l.to);
-            });
-            if (steers_here) continue;
-        }
+        if (links.is_control(p.id)) continue;
+        if (p.kind == PointKind::Domotica && links.steers_any(p.id, points)) continue;
         ControlGroup single;
         single.point = &p;
         if (!is_switchable_kind(p.kind)) {
             out.push_back(std::move(single));
             continue;
         }
-        std::vector<PointControl> controls = point_controls(links, p.id);
+        const std::span<const PointControl> controls = links.controls_of(p.id);
         if (controls.empty()) {
             out.push_back(std::move(single));
             continue;
         }
-        if (std::find(grouped.begin(), grouped.end(), controls) != grouped.end()) continue;
+        if (std::any_of(grouped.begin(), grouped.end(),
+                        [&](std::span<const PointControl> g) { return same(g, controls); }))
+            continue;
 
         ControlGroup group;
         group.single = false;
         for (const Point& q : points) {
-            if (is_switchable_kind(q.kind) && point_controls(links, q.id) == controls) group.driven.push_back(&q);
+            if (is_switchable_kind(q.kind) && same(links.controls_of(q.id), controls)) group.driven.push_back(&q);
         }
+        group.controls.reserve(controls.size());
         for (const PointControl& c : controls) {
-            if (const Point* cp = find_point(project, c.first)) group.controls.push_back(cp);
+            if (const Point* cp = points_by_id.point(c.first)) group.controls.push_back(cp);
         }
         for (const PointControl& c : controls) {
             if (c.second) {
@@ -123,7 +171,7 @@ std::vector<ControlGroup> kring_control_groups(const Project& project, std::span
                 break;
             }
         }
-        grouped.push_back(std::move(controls));
+        grouped.push_back(controls);
         out.push_back(std::move(group));
     }
     return out;
@@ -131,9 +179,11 @@ std::vector<ControlGroup> kring_control_groups(const Project& project, std::span
 
 PointCodes point_codes(const Project& project) {
     const std::vector<ControlLink> links = control_links(project.rcds);
+    const PointIndex points_by_id(project);
+    const ControlLinkIndex link_index(links);
     PointCodes codes;
     for (const KringLetterRow& row : kring_letter_rows(project.rcds)) {
-        const std::vector<ControlGroup> entries = kring_control_groups(project, row.kring->points, links);
+        const std::vector<ControlGroup> entries = kring_control_groups(points_by_id, link_index, row.kring->points);
         std::size_t n = 0;
         for (const ControlGroup& e : entries) {
             ++n;
@@ -167,30 +217,34 @@ std::vector<PointCodeEntry> point_code_list(const Project& project) {
 
 namespace {
 
-std::string label_from(std::span<const PointCodeEntry> list, std::uint64_t point_id) {
-    for (const PointCodeEntry& e : list) {
-        if (e.point->id != point_id) continue;
-        const std::string_view room = trim_ws(e.point->room);
-        std::string label = e.code;
-        label += ' ';
-        label += point_kind_label(e.point->kind);
-        if (!room.empty()) {
-            label += " (";
-            label += room;
-            label += ')';
-        }
-        return label;
+std::string entry_label(const PointCodeEntry& e) {
+    const std::string_view room = trim_ws(e.point->room);
+    std::string label = e.code;
+    label += ' ';
+    label += point_kind_label(e.point->kind);
+    if (!room.empty()) {
+        label += " (";
+        label += room;
+        label += ')';
     }
-    return std::string(tr("model.verwijderd_punt", "(verwijderd punt)"));
+    return label;
 }
 
-std::string link_label(std::span<const PointCodeEntry> list, const ControlLink& link) {
-    if (link.via_module) {
-        return tr_values("panels.via", "{}  →  {}   (via {})", label_from(list, link.from),
-                         label_from(list, link.to), label_from(list, link.module));
+std::string deleted_label() { return std::string(tr("model.verwijderd_punt", "(verwijderd punt)")); }
+
+std::string label_from(std::span<const PointCodeEntry> list, std::uint64_t point_id) {
+    for (const PointCodeEntry& e : list) {
+        if (e.point->id == point_id) return entry_label(e);
     }
-    return tr_values("panels.klassiek", "{}  →  {}   (klassiek)", label_from(list, link.from),
-                     label_from(list, link.to));
+    return deleted_label();
+}
+
+template <class Label>
+std::string link_label(const Label& label, const ControlLink& link) {
+    if (link.via_module) {
+        return tr_values("panels.via", "{}  →  {}   (via {})", label(link.from), label(link.to), label(link.module));
+    }
+    return tr_values("panels.klassiek", "{}  →  {}   (klassiek)", label(link.from), label(link.to));
 }
 
 }  // namespace
@@ -203,25 +257,41 @@ std::string point_label(std::span<const PointCodeEntry> list, std::uint64_t poin
     return label_from(list, point_id);
 }
 
+PointLabels::PointLabels(const Project& project) : PointLabels(point_code_list(project)) {}
+
+PointLabels::PointLabels(std::vector<PointCodeEntry> list) : list_(std::move(list)) {
+    by_id_.reserve(list_.size());
+    for (std::size_t i = 0; i < list_.size(); ++i) by_id_.emplace_back(list_[i].point->id, i);
+    // By id, then list position: a point's first entry comes first.
+    std::sort(by_id_.begin(), by_id_.end());
+}
+
+std::string PointLabels::label(std::uint64_t point_id) const {
+    const auto it = std::lower_bound(by_id_.begin(), by_id_.end(), std::make_pair(point_id, std::size_t{0}));
+    if (it == by_id_.end() || it->first != point_id) return deleted_label();
+    return entry_label(list_[it->second]);
+}
+
 std::string control_link_label(const Project& project, const ControlLink& link) {
-    return link_label(point_code_list(project), link);
+    const std::vector<PointCodeEntry> list = point_code_list(project);
+    return link_label([&](std::uint64_t id) { return label_from(list, id); }, link);
 }
 
 std::vector<std::string> control_link_texts(const Project& project, std::span<const ControlLink> links,
                                             const std::function<bool(const ControlLink&)>& test) {
     std::vector<std::string> texts;
-    const std::vector<PointCodeEntry> list = point_code_list(project);
+    const PointLabels labels(project);
     for (const ControlLink& l : links) {
-        if (test(l)) texts.push_back(link_label(list, l));
+        if (test(l)) texts.push_back(link_label([&](std::uint64_t id) { return labels.label(id); }, l));
     }
     return texts;
 }
 
 std::vector<PointChoice> point_choices(const Project& project, bool (*kind_test)(PointKind)) {
-    const std::vector<PointCodeEntry> list = point_code_list(project);
+    const PointLabels labels(project);
     std::vector<PointChoice> choices;
-    for (const PointCodeEntry& e : list) {
-        if (kind_test(e.point->kind)) choices.push_back({e.point->id, label_from(list, e.point->id)});
+    for (const PointCodeEntry& e : labels.list()) {
+        if (kind_test(e.point->kind)) choices.push_back({e.point->id, labels.label(e.point->id)});
     }
     return choices;
 }

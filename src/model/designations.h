@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/lookup.h"
 #include "model/project.h"
 
 namespace vd {
@@ -73,9 +74,35 @@ std::vector<ControlLink> control_links(const std::vector<Rcd>& groups);
 // The sorted distinct controls of a point.
 std::vector<PointControl> point_controls(std::span<const ControlLink> links, std::uint64_t point_id);
 
+// The control links sorted for lookups, built once per pass from the
+// links of `control_links`: which points control, the sorted distinct
+// controls of every driven point (as `point_controls`), and the points each
+// module steers. Lookups are binary searches and allocate nothing.
+class ControlLinkIndex {
+public:
+    explicit ControlLinkIndex(std::span<const ControlLink> links);
+
+    // Whether a link goes from this point.
+    bool is_control(std::uint64_t point_id) const;
+    // The same controls as `point_controls` gives, in its order.
+    std::span<const PointControl> controls_of(std::uint64_t point_id) const;
+    // Whether a link through this module drives one of the points.
+    bool steers_any(std::uint64_t module_id, std::span<const Point> points) const;
+
+private:
+    std::vector<std::uint64_t> from_;                                  // sorted, distinct
+    std::vector<std::uint64_t> to_;                                    // sorted, beside controls_
+    std::vector<PointControl> controls_;                               // per driven point, sorted, distinct
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> module_to_;  // (module, driven), sorted
+};
+
 // The numbered entries of one circuit, in its point order.
 std::vector<ControlGroup> kring_control_groups(const Project& project, std::span<const Point> points,
                                                std::span<const ControlLink> links);
+// The same through indexes built once for many circuits (from the same
+// project and its `control_links`).
+std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, const ControlLinkIndex& links,
+                                               std::span<const Point> points);
 
 // The designation of every point that has one.
 PointCodes point_codes(const Project& project);
@@ -92,6 +119,22 @@ std::string point_label(const Project& project, std::uint64_t point_id);
 // The same label from a list already built, for callers that label many
 // points in one pass.
 std::string point_label(std::span<const PointCodeEntry> list, std::uint64_t point_id);
+
+// The designation list with its entries sorted by point id, for passes that
+// label many points: the same labels as `point_label` on the list (the
+// first entry of a point counts), each found by a binary search.
+class PointLabels {
+public:
+    explicit PointLabels(const Project& project);
+    explicit PointLabels(std::vector<PointCodeEntry> list);
+
+    std::string label(std::uint64_t point_id) const;
+    const std::vector<PointCodeEntry>& list() const { return list_; }
+
+private:
+    std::vector<PointCodeEntry> list_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> by_id_;  // (point id, list position), sorted
+};
 
 // The text of one control link: control and driven point with the arrow,
 // and "(via <module>)" or "(klassiek)".

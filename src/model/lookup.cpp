@@ -57,6 +57,38 @@ PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id) {
     return {};
 }
 
+PointIndex::PointIndex(const Project& project) {
+    std::size_t n = project.loose.size();
+    for (const Rcd& g : project.rcds) {
+        for (const Kring& k : g.kringen) n += k.points.size();
+    }
+    entries_.reserve(n);
+    for (const Rcd& g : project.rcds) {
+        for (const Kring& k : g.kringen) {
+            for (const Point& p : k.points) entries_.push_back(Entry{p.id, &p, PointHome{&g, &k}});
+        }
+    }
+    for (const Point& p : project.loose) entries_.push_back(Entry{p.id, &p, PointHome{}});
+    // Stable, so that of equal ids the first in search order stays first.
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+}
+
+const PointIndex::Entry* PointIndex::first(std::uint64_t id) const {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& e, std::uint64_t v) { return e.id < v; });
+    return it != entries_.end() && it->id == id ? &*it : nullptr;
+}
+
+const Point* PointIndex::point(std::uint64_t id) const {
+    const Entry* e = first(id);
+    return e ? e->point : nullptr;
+}
+
+PointHome PointIndex::home(std::uint64_t id) const {
+    const Entry* e = first(id);
+    return e ? e->home : PointHome{};
+}
+
 std::optional<std::uint64_t> rcd_of_element(const std::vector<Rcd>& groups, SelectionKind kind,
                                             std::uint64_t id) {
     switch (kind) {

@@ -6,7 +6,8 @@
 // and then after all circuits. There is no index: the tree is small (a few
 // hundred points) and changes every edit, so a scan is cheaper than keeping
 // an index right. None of these allocates except `board_name` and
-// `room_names`, whose results are texts.
+// `room_names`, whose results are texts. A pass that looks up many points
+// builds a `PointIndex` once instead and asks it.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,31 @@ struct PointHome {
     const Kring* kring = nullptr;
 };
 PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id);
+
+// Every point of the project by id, for passes that look up many points:
+// built once from the tree (sorted, no hashing), then every lookup is a
+// binary search that allocates nothing. It answers as `find_point` and
+// `point_home` would: for an id used twice the first point in search order
+// counts, and a circuit point comes before a loose one. Holds pointers into
+// the project, valid until it changes.
+class PointIndex {
+public:
+    explicit PointIndex(const Project& project);
+
+    // As `find_point`.
+    const Point* point(std::uint64_t id) const;
+    // As `point_home`: empty for a loose or missing point.
+    PointHome home(std::uint64_t id) const;
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        const Point* point = nullptr;
+        PointHome home;
+    };
+    const Entry* first(std::uint64_t id) const;
+    std::vector<Entry> entries_;
+};
 
 // The group holding the selected element: for a group the id itself (not
 // checked), for a circuit or a point the id of the group that holds it;

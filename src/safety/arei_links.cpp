@@ -49,59 +49,23 @@ void duplicate_letters(const Project& project, FindingSink& sink) {
     }
 }
 
-// Every point of the project by id, built once per pass so that checking
-// the links of many controls stays linear: the circuit points in circuit
-// order, then the loose points; for an id used twice the first one counts,
-// as a lookup through the project would find it.
-class PointIndex {
-public:
-    explicit PointIndex(const Project& project) {
-        for (const Rcd& g : project.rcds) {
-            for (const Kring& k : g.kringen) {
-                for (const Point& p : k.points) entries_.push_back(Entry{p.id, &p, k.id, true});
-            }
-        }
-        for (const Point& p : project.loose) entries_.push_back(Entry{p.id, &p, 0, false});
-        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
-    }
-
-    const Point* point(std::uint64_t id) const {
-        const Entry* e = first(id);
-        return e ? e->point : nullptr;
-    }
-
-    // The first circuit that holds a point with this id; none for a loose
-    // or missing point.
-    std::optional<std::uint64_t> circuit_of(std::uint64_t id) const {
-        const Entry* e = first(id);
-        if (e == nullptr || !e->in_circuit) return std::nullopt;
-        return e->kring;
-    }
-
-private:
-    struct Entry {
-        std::uint64_t id;
-        const Point* point;
-        std::uint64_t kring;
-        bool in_circuit;
-    };
-    const Entry* first(std::uint64_t id) const {
-        const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                         [](const Entry& e, std::uint64_t v) { return e.id < v; });
-        return it != entries_.end() && it->id == id ? &*it : nullptr;
-    }
-    std::vector<Entry> entries_;
-};
+// The circuit that holds a point (the first in search order); none for a
+// loose or missing point.
+std::optional<std::uint64_t> circuit_of(const PointIndex& index, std::uint64_t id) {
+    const PointHome home = index.home(id);
+    if (home.kring == nullptr) return std::nullopt;
+    return home.kring->id;
+}
 
 // The designations of the whole project, built the first time a control
 // finding needs a label and shared by all later ones of the pass.
 struct LabelSource {
     const Project& project;
-    std::optional<std::vector<PointCodeEntry>> list;
+    std::optional<PointLabels> labels;
 
     std::string label(std::uint64_t id) {
-        if (!list) list = point_code_list(project);
-        return point_label(*list, id);
+        if (!labels) labels.emplace(project);
+        return labels->label(id);
     }
 };
 
@@ -111,7 +75,7 @@ void check_control(const PointIndex& index, const Point& control, LabelSource& l
         if (label.empty()) label = labels.label(control.id);
         return label;
     };
-    const std::optional<std::uint64_t> own = index.circuit_of(control.id);
+    const std::optional<std::uint64_t> own = circuit_of(index, control.id);
 
     if (control.domo) {
         const Point* module = index.point(*control.domo);
@@ -122,7 +86,7 @@ void check_control(const PointIndex& index, const Point& control, LabelSource& l
         std::uint64_t other = 0;
         for (const std::uint64_t d : control.drives) {
             const Point* p = index.point(d);
-            if (p != nullptr && is_switchable_kind(p->kind) && index.circuit_of(d) != own) ++other;
+            if (p != nullptr && is_switchable_kind(p->kind) && circuit_of(index, d) != own) ++other;
         }
         if (other > 0) {
             sink.add(FindingTarget::Point, control.id, kNakijken, "arei.bediening_andere_kring",

@@ -5,6 +5,12 @@
 
 namespace vd {
 
+std::vector<ControlGroup> SchemaContext::control_groups(std::span<const Point> points) const {
+    if (!points_by_id) points_by_id.emplace(project);
+    if (!link_index) link_index.emplace(links);
+    return kring_control_groups(*points_by_id, *link_index, points);
+}
+
 void SchemaContext::new_sheet() {
     sheets.emplace_back();
     highlights.emplace_back();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +36,13 @@ struct SchemaContext {
     std::vector<ControlLink> links;  // the control links of the whole project, built once
     std::vector<Sheet> sheets;
     std::vector<std::vector<Rect4>> highlights;  // per sheet
+    // The points by id and `links` sorted for lookups, built the first time
+    // a circuit's control groups are asked for and kept for the whole layout.
+    mutable std::optional<PointIndex> points_by_id = std::nullopt;
+    mutable std::optional<ControlLinkIndex> link_index = std::nullopt;
 
+    // The numbered entries of one circuit (`kring_control_groups`).
+    std::vector<ControlGroup> control_groups(std::span<const Point> points) const;
     Sheet& sheet() { return sheets.back(); }
     void new_sheet();
     bool selected(std::uint64_t kind, std::uint64_t id) const {

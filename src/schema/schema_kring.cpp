@@ -118,7 +118,7 @@ void schema_number_box(Sheet& sheet, float x, float y, std::string_view text) {
 }
 
 KringColumns schema_kring_layout(const SchemaContext& ctx, const Kring& k, float y) {
-    return schema_kring_layout(k, y, kring_control_groups(ctx.project, k.points, ctx.links));
+    return schema_kring_layout(k, y, ctx.control_groups(k.points));
 }
 
 KringColumns schema_kring_layout(const Kring& k, float y, const std::vector<ControlGroup>& items) {
@@ -172,7 +172,7 @@ KringColumns schema_kring_layout(const Kring& k, float y, const std::vector<Cont
 
 void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& letter, float x, float y,
                        const KringColumns& layout) {
-    schema_draw_kring(ctx, k, letter, x, y, layout, kring_control_groups(ctx.project, k.points, ctx.links));
+    schema_draw_kring(ctx, k, letter, x, y, layout, ctx.control_groups(k.points));
 }
 
 void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& letter, float x, float y,

@@ -130,7 +130,7 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
         std::vector<ControlGroup> first_items;
         KringColumns first_layout;
         if (!g.kringen.empty()) {
-            first_items = kring_control_groups(ctx.project, g.kringen.front().points, ctx.links);
+            first_items = ctx.control_groups(g.kringen.front().points);
             first_layout = schema_kring_layout(g.kringen.front(), level, first_items);
         }
         const float first_width = g.kringen.empty() ? kEmptyWidth : first_layout.width();
@@ -160,7 +160,7 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
             for (std::size_t ki = 0; ki < g.kringen.size(); ++ki) {
                 const Kring& k = g.kringen[ki];
                 std::vector<ControlGroup> items =
-                    ki == 0 ? std::move(first_items) : kring_control_groups(ctx.project, k.points, ctx.links);
+                    ki == 0 ? std::move(first_items) : ctx.control_groups(k.points);
                 const KringColumns layout = ki == 0 ? first_layout : schema_kring_layout(k, level, items);
                 if (s.x + layout.width() - 120.0f > kFitLimit) {
                     std::vector<Reference> refs{head ? Reference{g.id} : Reference{}};

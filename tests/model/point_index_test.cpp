@@ -1,0 +1,114 @@
+// The indexes that passes over many points build once: they must answer
+// exactly as the scans through the project and the link list do.
+#include <gtest/gtest.h>
+
+#include "model/designations.h"
+#include "model/lookup.h"
+#include "model/model_fixtures.h"
+
+namespace vd {
+namespace {
+
+using test::group;
+using test::kring;
+using test::point;
+
+TEST(PointIndexLookups, AnswersAsTheScanDoes) {
+    // Id 20 is used twice across circuits and once more as a loose point;
+    // id 40 only as a loose point.
+    Project p = test::project_with({group(1, {kring(2, {point(20, PointKind::Lichtpunt, 0, "Hal"),
+                                                         point(21, PointKind::Contactdoos)})}),
+                                    group(3, {kring(4, {point(22, PointKind::Lichtpunt),
+                                                        point(20, PointKind::Contactdoos, 0, "Keuken")})})});
+    p.loose.push_back(point(20, PointKind::Bel));
+    p.loose.push_back(point(40, PointKind::Bel));
+    p.loose.push_back(point(40, PointKind::Lichtpunt));
+    const PointIndex index(p);
+
+    // The first circuit point in search order wins over later ones and
+    // over any loose point.
+    ASSERT_NE(index.point(20), nullptr);
+    EXPECT_EQ(index.point(20), &p.rcds[0].kringen[0].points[0]);
+    EXPECT_EQ(index.home(20).kring, &p.rcds[0].kringen[0]);
+    EXPECT_EQ(index.home(20).group, &p.rcds[0]);
+    // A loose point is found but has no home; of two, the first counts.
+    EXPECT_EQ(index.point(40), &p.loose[1]);
+    EXPECT_EQ(index.home(40).kring, nullptr);
+    EXPECT_EQ(index.home(40).group, nullptr);
+    // A missing id.
+    EXPECT_EQ(index.point(99), nullptr);
+    EXPECT_EQ(index.home(99).kring, nullptr);
+
+    for (const std::uint64_t id : {0, 20, 21, 22, 40, 99}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(index.point(id), find_point(p, id));
+        EXPECT_EQ(index.home(id).kring, point_home(p.rcds, id).kring);
+        EXPECT_EQ(index.home(id).group, point_home(p.rcds, id).group);
+    }
+}
+
+TEST(PointIndexLookups, EmptyProject) {
+    const Project p;
+    const PointIndex index(p);
+    EXPECT_EQ(index.point(0), nullptr);
+    EXPECT_EQ(index.home(1).kring, nullptr);
+}
+
+TEST(ControlLinkIndexLookups, AnswersAsTheLinkListDoes) {
+    // Controls in any order, one control twice (directly and through a
+    // module), two modules steering the same point.
+    const std::vector<ControlLink> links = {
+        {false, 0, 12, 30}, {true, 50, 11, 30}, {false, 0, 11, 30}, {true, 51, 10, 31},
+        {true, 50, 10, 32}, {false, 0, 12, 31}, {true, 50, 11, 30},
+    };
+    const ControlLinkIndex index(links);
+    for (const std::uint64_t id : {10, 11, 12, 30, 31, 32, 33, 50}) {
+        SCOPED_TRACE(id);
+        const std::vector<PointControl> scanned = point_controls(links, id);
+        const std::span<const PointControl> indexed = index.controls_of(id);
+        EXPECT_EQ(std::vector<PointControl>(indexed.begin(), indexed.end()), scanned);
+        const bool from = std::any_of(links.begin(), links.end(), [id](const ControlLink& l) { return l.from == id; });
+        EXPECT_EQ(index.is_control(id), from);
+    }
+    const auto controls_30 = index.controls_of(30);
+    ASSERT_EQ(controls_30.size(), 3u);
+    EXPECT_EQ(controls_30[0], (PointControl{11, std::nullopt}));
+    EXPECT_EQ(controls_30[1], (PointControl{11, 50}));
+    EXPECT_EQ(controls_30[2], (PointControl{12, std::nullopt}));
+
+    const std::vector<Point> here = {point(32, PointKind::Lichtpunt), point(33, PointKind::Lichtpunt)};
+    EXPECT_TRUE(index.steers_any(50, here));
+    EXPECT_FALSE(index.steers_any(51, here));  // steers 31, not here
+    EXPECT_FALSE(index.steers_any(52, here));  // no such module
+    EXPECT_FALSE(index.steers_any(50, {}));
+}
+
+TEST(ControlLinkIndexLookups, NoLinks) {
+    const ControlLinkIndex index(std::span<const ControlLink>{});
+    EXPECT_FALSE(index.is_control(1));
+    EXPECT_TRUE(index.controls_of(1).empty());
+    EXPECT_FALSE(index.steers_any(1, {}));
+}
+
+TEST(PointLabelsIndex, FirstEntryOfAPointCounts) {
+    // Id 20 in two circuits: the label of its first entry, as the scan
+    // through the list gives it.
+    Point sw = point(10, PointKind::Schakelaar, 0, "Hal");
+    sw.drives = {11};
+    Project p = test::project_with({group(1, {kring(2, {sw, point(11, PointKind::Lichtpunt, 0, "Hal"),
+                                                         point(20, PointKind::Contactdoos, 0, "Bureau")}),
+                                              kring(3, {point(20, PointKind::Lichtpunt)})})});
+    p.loose.push_back(point(14, PointKind::Lichtpunt));
+    const std::vector<PointCodeEntry> list = point_code_list(p);
+    const PointLabels labels(p);
+    EXPECT_EQ(labels.list().size(), list.size());
+    for (const std::uint64_t id : {10, 11, 14, 20, 99}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(labels.label(id), point_label(list, id));
+    }
+    EXPECT_EQ(labels.label(20), "A2 Contactdoos (Bureau)");
+    EXPECT_EQ(labels.label(14), "(verwijderd punt)");
+}
+
+}  // namespace
+}  // namespace vd
