@@ -10,9 +10,9 @@ namespace vd {
 
 namespace {
 
-// What every fresh project gets: no file, nothing selected, the first floor,
-// and a frame copy of the new project, so that the end of this frame does
-// not take the replacement for an edit.
+// What every fresh project gets: no file, nothing selected, the first floor
+// fitted anew, and a frame copy of the new project, so that the end of this
+// frame does not take the replacement for an edit.
 void settle_fresh_project(App& app) {
     app.file_path.reset();
     app.changed = false;
@@ -20,6 +20,7 @@ void settle_fresh_project(App& app) {
     app.current_floor = 0;
     app.plan_selection.reset();
     app.plan_multi_selection.clear();
+    app.canvas_views[static_cast<std::size_t>(CanvasSlot::Plan)].fit_requested = true;
     app.frame_copy = app.project;
 }
 
