@@ -148,8 +148,8 @@ void main_board_head(SchemaContext& ctx, const Net& net) {
     for (std::size_t i = 0; i < n; ++i) push_line(sheet, 170, row_y(0, i), 250, row_y(0, i), 1, net.colour(i));
     push_line(sheet, 360, 220, 360, yl + 10, 2, ShapeColour::Ink, true);
     schema_text(sheet, 350, 180, protection_label(s.main_prot, static_cast<std::uint32_t>(n)), 20, 1, 0,
-                finding_colour(ctx.findings, FindingTarget::Supply, 0), false);
-    const ShapeColour ci = finding_colour(ctx.findings, FindingTarget::Installation, 0);
+                ctx.colour_of(FindingTarget::Supply, 0), false);
+    const ShapeColour ci = ctx.colour_of(FindingTarget::Installation, 0);
     if (s.main_rcd_ma != 0) {
         push_line(sheet, 500, 220, 500, yl + 40, 2, ShapeColour::Ink, true);
         white_circle(sheet, 500, yl + 62, 20, 2.5f, ShapeColour::Ink);
@@ -171,13 +171,13 @@ void main_board_earthing(SchemaContext& ctx) {
     schema_text(sheet, 230, 1836,
                 s.earth_ohm > 0 ? tr_values("schema.ra", "Ra = {} Ω", format_decimal(s.earth_ohm, 1))
                                 : std::string(tr("schema.ra_2", "Ra = ....... Ω")),
-                22, 0, 0, finding_colour(ctx.findings, FindingTarget::Installation, 0), false);
+                22, 0, 0, ctx.colour_of(FindingTarget::Installation, 0), false);
 }
 
 void sub_board_head(SchemaContext& ctx, const Net& net, std::uint64_t b) {
     Sheet& sheet = ctx.sheet();
     const Project& p = ctx.project;
-    const ShapeColour f = finding_colour(ctx.findings, FindingTarget::Board, b);
+    const ShapeColour f = ctx.colour_of(FindingTarget::Board, b);
     const SubBoard* sub = nullptr;
     for (const SubBoard& s : p.boards)
         if (s.id == b) sub = &s;
@@ -213,7 +213,7 @@ HeadResult group_head(SchemaContext& ctx, const Net& net, const Rcd& g, float x,
                       const std::optional<std::string>& letters) {
     Sheet& sheet = ctx.sheet();
     const Project& p = ctx.project;
-    const ShapeColour gc = finding_colour(ctx.findings, FindingTarget::Group, g.id);
+    const ShapeColour gc = ctx.colour_of(FindingTarget::Group, g.id);
     HeadResult out;
     if (const std::optional<Phase> phase = rcd_group_phase(p, g)) {
         for (const std::uint8_t i : kring_conductors(*phase, p.supply.net)) out.conductors.push_back(i);
@@ -297,7 +297,7 @@ float circuit(SchemaContext& ctx, const Net& net, const Kring& k, float x, std::
               std::uint64_t& letters, std::uint64_t& terminal) {
     Sheet& sheet = ctx.sheet();
     const Project& p = ctx.project;
-    const ShapeColour kc = finding_colour(ctx.findings, FindingTarget::Kring, k.id);
+    const ShapeColour kc = ctx.colour_of(FindingTarget::Kring, k.id);
     const std::string letter = kring_letters_next(k, letters);
     const Conductors conductors = kring_conductors(k.phase, p.supply.net);
     const std::size_t n = conductors.size();

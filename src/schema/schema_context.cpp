@@ -1,5 +1,7 @@
 #include "schema/schema_context.h"
 
+#include <algorithm>
+
 #include "draw/title_block.h"
 #include "model/text_util.h"
 
@@ -9,6 +11,46 @@ std::vector<ControlGroup> SchemaContext::control_groups(std::span<const Point> p
     if (!points_by_id) points_by_id.emplace(project);
     if (!link_index) link_index.emplace(links);
     return kring_control_groups(*points_by_id, *link_index, points);
+}
+
+namespace {
+
+bool kind_only(FindingTarget target) {
+    return target == FindingTarget::Supply || target == FindingTarget::Installation;
+}
+
+bool mark_before(const SchemaContext::FindingMark& a, const SchemaContext::FindingMark& b) {
+    if (a.target != b.target) return a.target < b.target;
+    return a.id < b.id;
+}
+
+}  // namespace
+
+ShapeColour SchemaContext::colour_of(FindingTarget target, std::uint64_t id) const {
+    if (!finding_marks) {
+        std::vector<FindingMark> marks;
+        marks.reserve(findings.size());
+        for (const AreiFinding& f : findings) {
+            const int weight = f.severity == FindingSeverity::NietConform ? 2
+                               : f.severity == FindingSeverity::Nakijken  ? 1
+                                                                          : 0;
+            marks.push_back(FindingMark{f.target, kind_only(f.target) ? 0 : f.target_id, weight});
+        }
+        // Per target the heaviest mark first, then only that one kept.
+        std::sort(marks.begin(), marks.end(), [](const FindingMark& a, const FindingMark& b) {
+            return mark_before(a, b) || (!mark_before(b, a) && a.weight > b.weight);
+        });
+        marks.erase(std::unique(marks.begin(), marks.end(),
+                                [](const FindingMark& a, const FindingMark& b) {
+                                    return a.target == b.target && a.id == b.id;
+                                }),
+                    marks.end());
+        finding_marks = std::move(marks);
+    }
+    const FindingMark key{target, kind_only(target) ? 0 : id, 0};
+    const auto it = std::lower_bound(finding_marks->begin(), finding_marks->end(), key, mark_before);
+    if (it == finding_marks->end() || it->target != key.target || it->id != key.id) return ShapeColour::Ink;
+    return it->weight == 2 ? ShapeColour::Red : it->weight == 1 ? ShapeColour::Orange : ShapeColour::Ink;
 }
 
 void SchemaContext::new_sheet() {

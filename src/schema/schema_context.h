@@ -40,9 +40,18 @@ struct SchemaContext {
     // a circuit's control groups are asked for and kept for the whole layout.
     mutable std::optional<PointIndex> points_by_id = std::nullopt;
     mutable std::optional<ControlLinkIndex> link_index = std::nullopt;
+    // The findings' colours by target, sorted, built the first time one is asked for.
+    struct FindingMark {
+        FindingTarget target = FindingTarget::General;
+        std::uint64_t id = 0;
+        int weight = 0;  // 2 not conform, 1 to check, 0 otherwise
+    };
+    mutable std::optional<std::vector<FindingMark>> finding_marks = std::nullopt;
 
     // The numbered entries of one circuit (`kring_control_groups`).
     std::vector<ControlGroup> control_groups(std::span<const Point> points) const;
+    // `finding_colour` over this layout's findings.
+    ShapeColour colour_of(FindingTarget target, std::uint64_t id) const;
     Sheet& sheet() { return sheets.back(); }
     void new_sheet();
     bool selected(std::uint64_t kind, std::uint64_t id) const {

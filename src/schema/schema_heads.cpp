@@ -82,8 +82,8 @@ void schema_main_board_head(SchemaContext& ctx) {
     Sheet& sheet = ctx.sheet();
     const Project& p = ctx.project;
     const Supply& s = p.supply;
-    const ShapeColour cs = finding_colour(ctx.findings, FindingTarget::Supply, 0);
-    const ShapeColour ci = finding_colour(ctx.findings, FindingTarget::Installation, 0);
+    const ShapeColour cs = ctx.colour_of(FindingTarget::Supply, 0);
+    const ShapeColour ci = ctx.colour_of(FindingTarget::Installation, 0);
     text(sheet, 90, 1190, s.board_name, 32, ShapeColour::Ink, true);
     if (!p.loose.empty())
         text(sheet, 90, 1130,
@@ -135,7 +135,7 @@ void schema_main_board_head(SchemaContext& ctx) {
 void schema_sub_board_head(SchemaContext& ctx, std::uint64_t board) {
     Sheet& sheet = ctx.sheet();
     const Project& p = ctx.project;
-    const ShapeColour cb = finding_colour(ctx.findings, FindingTarget::Board, board);
+    const ShapeColour cb = ctx.colour_of(FindingTarget::Board, board);
     const SubBoard* sub = nullptr;
     for (const SubBoard& b : p.boards)
         if (b.id == board) sub = &b;

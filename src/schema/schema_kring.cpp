@@ -178,7 +178,7 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
 void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& letter, float x, float y,
                        const KringColumns& layout, const std::vector<ControlGroup>& items) {
     Sheet& sheet = ctx.sheet();
-    const ShapeColour kc = finding_colour(ctx.findings, FindingTarget::Kring, k.id);
+    const ShapeColour kc = ctx.colour_of(FindingTarget::Kring, k.id);
     const std::uint32_t n = live_conductors(ctx, k);
 
     // 1-2. Protection device and its label.

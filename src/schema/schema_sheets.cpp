@@ -142,7 +142,7 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
         if (head) {
             raise_end(s, true, s.x);
             schema_group_head(ctx, g, s.x, base, bus_y, head_letter,
-                              finding_colour(ctx.findings, FindingTarget::Group, g.id));
+                              ctx.colour_of(FindingTarget::Group, g.id));
             s.stack.push_back(OpenGroup{board_supply_short_label(g), g.id, bus_y, s.x, s.x});
         }
 
