@@ -66,6 +66,7 @@ std::string fuse_list_csv(const Project& project) {
                         "Bord;Kring;Beveiliging;Differentieel;Kabel;Lengte (m);Fase;Omschrijving;"
                         "Lokalen;Vermogen (W)"));
     text += "\r\n";
+    const FeedLoads loads(project);
     for (const LetterRow& row : letter_rows(project.rcds)) {
         if (row.is_head()) continue;
         const Kring& k = *row.kring;
@@ -73,7 +74,7 @@ std::string fuse_list_csv(const Project& project) {
         const std::uint32_t conductors = static_cast<std::uint32_t>(kring_conductors(k.phase, net).size());
         const std::uint32_t poles =
             k.prot.kind == ProtectionKind::Rcbo && conductors == 3 ? 4 : conductors;
-        const float extra = kring_feed_extra_w(project, k);
+        const float extra = loads.extra_w(k);
         const float load = kring_calc(k, net, extra).load_w;
         const double rounded = std::isfinite(load) ? std::round(static_cast<double>(load)) : 0.0;
         const std::string fields[10] = {

@@ -69,6 +69,17 @@ float kring_feed_extra_w(const Project& project, const Kring& kring) {
     return board_load(project, *kring.feeds) * project.supply.simultaneity;
 }
 
+float FeedLoads::extra_w(const Kring& kring) const {
+    if (!kring.feeds) return 0.0f;
+    const std::uint64_t board = *kring.feeds;
+    for (const auto& [id, load] : boards_) {
+        if (id == board) return load * project_.supply.simultaneity;
+    }
+    const float load = board_load(project_, board);
+    boards_.emplace_back(board, load);
+    return load * project_.supply.simultaneity;
+}
+
 bool kring_has_30ma(const std::vector<Rcd>& groups, std::uint64_t group_id, std::uint64_t board,
                     std::uint32_t prot_ma, ProtectionKind prot_kind) {
     if (prot_kind == ProtectionKind::Rcbo && counts_30ma(prot_ma)) return true;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/project.h"
@@ -66,6 +67,20 @@ float board_load(const Project& project, std::uint64_t board, std::uint32_t dept
 // This is the `extra_w` the circuit panels, the compliance check and the
 // labels pass to `kring_calc` for the circuit.
 float kring_feed_extra_w(const Project& project, const Kring& kring);
+
+// `kring_feed_extra_w` for a pass over many circuits: each fed board's load
+// is worked out the first time a circuit feeding it asks, and kept for the
+// rest of the pass (the project must not change meanwhile).
+class FeedLoads {
+public:
+    explicit FeedLoads(const Project& project) : project_(project) {}
+
+    float extra_w(const Kring& kring) const;
+
+private:
+    const Project& project_;
+    mutable std::vector<std::pair<std::uint64_t, float>> boards_;  // (board, load), in asking order
+};
 
 // Whether a residual-current device of 1 to 30 mA protects the circuit: its
 // own RCBO, a group up its chain, or a group (or feeding RCBO) in front of

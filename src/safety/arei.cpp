@@ -136,13 +136,14 @@ std::vector<AreiFinding> arei_check(const Project& project) {
     letter_and_link_rules(project, sink);
 
     std::uint64_t letter_counter = 0;
+    const FeedLoads loads(project);
     KringValues kv;
     for (const Rcd& group : project.rcds) {
         group_head_rules(project, values, group, sink);
         if (group.breaker) ++letter_counter;
         selectivity_upstream(project, values, group, kv);
         for (const Kring& kring : group.kringen) {
-            prepare_kring(project, values, group, kring, letter_counter, kv);
+            prepare_kring(project, values, loads, group, kring, letter_counter, kv);
             feed_and_count_rules(project, values, kv, sink);
             cable_and_load_rules(project, values, kv, sink);
             dedicated_and_30ma_rules(project, values, kv, sink);

@@ -71,12 +71,12 @@ std::uint64_t mixed_point_total(std::span<const Point> points) {
 
 }  // namespace
 
-void prepare_kring(const Project& project, const PassValues& values, const Rcd& group, const Kring& kring,
-                   std::uint64_t& letter_counter, KringValues& kv) {
+void prepare_kring(const Project& project, const PassValues& values, const FeedLoads& loads, const Rcd& group,
+                   const Kring& kring, std::uint64_t& letter_counter, KringValues& kv) {
     kv.group = &group;
     kv.kring = &kring;
     kv.label = kring_label(project, kring, kring_letters_next(kring, letter_counter));
-    kv.calc = kring_calc(kring, values.net, kring_feed_extra_w(project, kring));
+    kv.calc = kring_calc(kring, values.net, loads.extra_w(kring));
     kv.no_cable = is_geen(kring.cable.kind);
     kv.section_unknown = !kv.no_cable && !(kring.cable.section > 0.0f);
     kv.has_lighting = false;

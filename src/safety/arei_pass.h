@@ -12,6 +12,7 @@
 
 #include "kringen/kring_calc.h"
 #include "model/project.h"
+#include "model/protection.h"
 #include "safety/arei.h"
 
 namespace vd::arei {
@@ -98,7 +99,7 @@ void letter_and_link_rules(const Project& project, FindingSink& sink);
 void group_head_rules(const Project& project, const PassValues& values, const Rcd& group,
                       FindingSink& sink);
 void selectivity_upstream(const Project& project, const PassValues& values, const Rcd& group, KringValues& kv);
-void prepare_kring(const Project& project, const PassValues& values, const Rcd& group,
+void prepare_kring(const Project& project, const PassValues& values, const FeedLoads& loads, const Rcd& group,
                    const Kring& kring, std::uint64_t& letter_counter, KringValues& kv);
 void feed_and_count_rules(const Project& project, const PassValues& values, KringValues& kv,
                           FindingSink& sink);

@@ -5,6 +5,7 @@
 #include "model/designations.h"
 #include "model/lookup.h"
 #include "model/model_fixtures.h"
+#include "model/protection.h"
 
 namespace vd {
 namespace {
@@ -108,6 +109,37 @@ TEST(PointLabelsIndex, FirstEntryOfAPointCounts) {
     }
     EXPECT_EQ(labels.label(20), "A2 Contactdoos (Bureau)");
     EXPECT_EQ(labels.label(14), "(verwijderd punt)");
+}
+
+TEST(FeedLoadsPass, SameLoadsAsEachCircuitAsked) {
+    // Two circuits feeding board 50, a feed loop between 50 and 60, a
+    // circuit feeding a board nothing stands on, and one feeding nothing.
+    Kring a = test::load_kring(2, 100.0f);
+    a.feeds = 50;
+    Kring b = test::load_kring(3, 200.0f);
+    b.feeds = 50;
+    Kring back = test::load_kring(5, 400.0f);
+    back.feeds = 60;
+    Kring loop = test::load_kring(7, 800.0f);
+    loop.feeds = 50;
+    Kring nowhere = test::load_kring(9, 10.0f);
+    nowhere.feeds = 99;
+    Project p = test::project_with({group(1, {a, b, nowhere, test::load_kring(10, 5.0f)}),
+                                    group(4, {back, test::load_kring(6, 1600.0f)}, 30, 50),
+                                    group(8, {loop}, 30, 60)});
+    p.supply.simultaneity = 0.5f;
+    const FeedLoads loads(p);
+    // Twice round, so that the second answers come from the kept loads.
+    for (int round = 0; round < 2; ++round) {
+        for (const Rcd& g : p.rcds) {
+            for (const Kring& k : g.kringen) {
+                SCOPED_TRACE(k.id);
+                EXPECT_EQ(loads.extra_w(k), kring_feed_extra_w(p, k));
+            }
+        }
+    }
+    EXPECT_NEAR(loads.extra_w(p.rcds[0].kringen[0]), 0.5f * (400.0f + 1600.0f + 800.0f), 1e-3f);
+    EXPECT_EQ(loads.extra_w(p.rcds[0].kringen[3]), 0.0f);
 }
 
 }  // namespace
