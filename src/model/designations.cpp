@@ -13,6 +13,7 @@ namespace vd {
 namespace {
 
 struct IndexEntry {
+    std::uint64_t id = 0;
     std::uint64_t kring = 0;
     PointKind kind = PointKind::Contactdoos;
 };
@@ -38,13 +39,27 @@ bool drives_in(std::span<const Point> points, std::uint64_t id) {
 }  // namespace
 
 std::vector<ControlLink> control_links(const std::vector<Rcd>& groups) {
-    std::unordered_map<std::uint64_t, IndexEntry> index;
+    // Every circuit point by id, sorted once; of points sharing an id the
+    // last in circuit order counts.
+    std::vector<IndexEntry> index;
+    std::size_t controls = 0;
     for (const Rcd& g : groups) {
         for (const Kring& k : g.kringen) {
-            for (const Point& p : k.points) index[p.id] = {k.id, p.kind};
+            for (const Point& p : k.points) {
+                index.push_back({p.id, k.id, p.kind});
+                if (is_control_kind(p.kind)) ++controls;
+            }
         }
     }
     std::vector<ControlLink> links;
+    if (controls == 0) return links;
+    std::stable_sort(index.begin(), index.end(),
+                     [](const IndexEntry& a, const IndexEntry& b) { return a.id < b.id; });
+    const auto find = [&index](std::uint64_t id) -> const IndexEntry* {
+        const auto it = std::upper_bound(index.begin(), index.end(), id,
+                                         [](std::uint64_t v, const IndexEntry& e) { return v < e.id; });
+        return it != index.begin() && (it - 1)->id == id ? &*(it - 1) : nullptr;
+    };
     std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> seen;
     for (const Rcd& g : groups) {
         for (const Kring& k : g.kringen) {
@@ -53,15 +68,15 @@ std::vector<ControlLink> control_links(const std::vector<Rcd>& groups) {
                 bool via = false;
                 std::uint64_t module = 0;
                 if (s.domo) {
-                    const auto m = index.find(*s.domo);
-                    if (m == index.end() || m->second.kind != PointKind::Domotica) continue;
+                    const IndexEntry* m = find(*s.domo);
+                    if (m == nullptr || m->kind != PointKind::Domotica) continue;
                     via = true;
                     module = *s.domo;
                 }
                 for (const std::uint64_t t : s.drives) {
-                    const auto it = index.find(t);
-                    if (it == index.end() || !is_switchable_kind(it->second.kind)) continue;
-                    if (!via && it->second.kring != k.id) continue;
+                    const IndexEntry* it = find(t);
+                    if (it == nullptr || !is_switchable_kind(it->kind)) continue;
+                    if (!via && it->kring != k.id) continue;
                     if (!seen.insert({s.id, t}).second) continue;
                     links.push_back({via, module, s.id, t});
                 }
@@ -177,12 +192,14 @@ std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, c
     return out;
 }
 
-PointCodes point_codes(const Project& project) {
+namespace {
+
+PointCodes codes_of_rows(const Project& project, std::span<const KringLetterRow> rows) {
     const std::vector<ControlLink> links = control_links(project.rcds);
     const PointIndex points_by_id(project);
     const ControlLinkIndex link_index(links);
     PointCodes codes;
-    for (const KringLetterRow& row : kring_letter_rows(project.rcds)) {
+    for (const KringLetterRow& row : rows) {
         const std::vector<ControlGroup> entries = kring_control_groups(points_by_id, link_index, row.kring->points);
         std::size_t n = 0;
         for (const ControlGroup& e : entries) {
@@ -201,10 +218,18 @@ PointCodes point_codes(const Project& project) {
     return codes;
 }
 
+}  // namespace
+
+PointCodes point_codes(const Project& project) { return codes_of_rows(project, kring_letter_rows(project.rcds)); }
+
 std::vector<PointCodeEntry> point_code_list(const Project& project) {
-    const PointCodes codes = point_codes(project);
+    const std::vector<KringLetterRow> rows = kring_letter_rows(project.rcds);
+    const PointCodes codes = codes_of_rows(project, rows);
+    std::size_t count = 0;
+    for (const KringLetterRow& row : rows) count += row.kring->points.size();
     std::vector<PointCodeEntry> list;
-    for (const KringLetterRow& row : kring_letter_rows(project.rcds)) {
+    list.reserve(count);
+    for (const KringLetterRow& row : rows) {
         std::size_t n = 0;
         for (const Point& q : row.kring->points) {
             ++n;

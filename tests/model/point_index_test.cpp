@@ -111,6 +111,23 @@ TEST(PointLabelsIndex, FirstEntryOfAPointCounts) {
     EXPECT_EQ(labels.label(14), "(verwijderd punt)");
 }
 
+TEST(ControlLinksSortedIndex, LastPointWithAnIdCounts) {
+    // Id 20 is a lamp in the switch's circuit and, later, a socket: the
+    // later one counts, so the switch drives nothing. Id 21 is a socket
+    // first and a lamp in another circuit later: only a module reaches it.
+    Point classic = point(10, PointKind::Schakelaar);
+    classic.drives = {20, 21};
+    Point via = point(11, PointKind::Drukknop);
+    via.domo = 40;
+    via.drives = {20, 21};
+    Project p = test::project_with(
+        {group(1, {kring(2, {classic, via, point(20, PointKind::Lichtpunt), point(21, PointKind::Contactdoos)}),
+                   kring(3, {point(20, PointKind::Contactdoos), point(21, PointKind::Lichtpunt),
+                             point(40, PointKind::Domotica)})})});
+    const std::vector<ControlLink> links = control_links(p.rcds);
+    EXPECT_EQ(links, (std::vector<ControlLink>{{true, 40, 11, 21}}));
+}
+
 TEST(FeedLoadsPass, SameLoadsAsEachCircuitAsked) {
     // Two circuits feeding board 50, a feed loop between 50 and 60, a
     // circuit feeding a board nothing stands on, and one feeding nothing.
