@@ -71,12 +71,13 @@ PointIndex::PointIndex(const Project& project) {
     for (const Point& p : project.loose) entries_.push_back(Entry{p.id, &p, PointHome{}});
     // Stable, so that of equal ids the first in search order stays first.
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    ids_.reserve(entries_.size());
+    for (const Entry& e : entries_) ids_.push_back(e.id);
 }
 
 const PointIndex::Entry* PointIndex::first(std::uint64_t id) const {
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                     [](const Entry& e, std::uint64_t v) { return e.id < v; });
-    return it != entries_.end() && it->id == id ? &*it : nullptr;
+    const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    return it != ids_.end() && *it == id ? &entries_[static_cast<std::size_t>(it - ids_.begin())] : nullptr;
 }
 
 const Point* PointIndex::point(std::uint64_t id) const {

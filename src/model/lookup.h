@@ -73,6 +73,7 @@ private:
     };
     const Entry* first(std::uint64_t id) const;
     std::vector<Entry> entries_;
+    std::vector<std::uint64_t> ids_;  // the entries' ids, searched apart so that a search reads less memory
 };
 
 // The group holding the selected element: for a group the id itself (not

@@ -54,7 +54,10 @@ ShapeColour SchemaContext::colour_of(FindingTarget target, std::uint64_t id) con
 }
 
 void SchemaContext::new_sheet() {
+    // A new sheet of a diagram holds about as many shapes as the one before.
+    const std::size_t expected = sheets.empty() ? 0 : sheets.back().shapes.size();
     sheets.emplace_back();
+    sheets.back().shapes.reserve(expected);
     highlights.emplace_back();
 }
 
