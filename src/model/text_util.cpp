@@ -97,6 +97,11 @@ std::string_view trim_ws(std::string_view text) {
     return text;
 }
 
+bool starts_with_ws(std::string_view text) {
+    std::size_t len = 1;
+    return !text.empty() && is_ws_at(text, 0, len);
+}
+
 bool equals_ascii_ci(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {

@@ -17,6 +17,10 @@ namespace vd {
 // The text without white space at either end (a view into the argument).
 std::string_view trim_ws(std::string_view text);
 
+// Whether the text begins with a white-space character (what `trim_ws`
+// would remove at the front), looking at its first code point only.
+bool starts_with_ws(std::string_view text);
+
 // ASCII letters compared without case; every other byte exactly.
 bool equals_ascii_ci(std::string_view a, std::string_view b);
 

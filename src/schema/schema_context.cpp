@@ -114,11 +114,10 @@ std::vector<std::string> schema_wrap_lines(std::string_view text, std::size_t pe
     std::string_view rest = trim_ws(text);
     while (!rest.empty()) {
         // The word ends where a tail of the text begins with white space of
-        // any kind; trim_ws knows every Unicode white-space character.
+        // any kind, as trim_ws knows every Unicode white-space character.
         std::size_t cut = rest.size();
         for (std::size_t i = 1; i < rest.size(); ++i) {
-            const std::string_view tail = rest.substr(i);
-            if (trim_ws(tail).data() != tail.data()) {
+            if (starts_with_ws(rest.substr(i))) {
                 cut = i;
                 break;
             }
