@@ -187,24 +187,31 @@ std::string_view point_category(PointKind kind) {
 
 namespace {
 
-// A description in Dutch and in the language on screen. The Dutch pass sets
-// the calling thread's override only, so other threads are not affected.
+// A row's text in Dutch (its price key) and, only when the row is new, in
+// the language on screen (its description), as `material_row_add` keeps
+// them: a row already there grows by the quantity and keeps its texts. The
+// Dutch pass sets the calling thread's override only, so other threads are
+// not affected.
 template <class Make>
-std::pair<std::string, std::string> both_texts(Make&& make) {
+void add(MaterialRowMap& rows, std::string_view category, float quantity, std::string_view unit,
+         Make&& make) {
+    if (!(quantity > 0.0f)) return;  // spares building texts nobody keeps
     std::string dutch;
     {
         ScopedLanguageOverride to_dutch(nullptr);
         dutch = make();
     }
-    return {std::move(dutch), make()};
-}
-
-template <class Make>
-void add(MaterialRowMap& rows, std::string_view category, float quantity, std::string_view unit,
-         Make&& make) {
-    if (!(quantity > 0.0f)) return;  // spares building texts nobody keeps
-    auto [key, text] = both_texts(make);
-    material_row_add(rows, category, key, text, quantity, unit);
+    auto key = std::make_pair(category_rank(category), std::move(dutch));
+    auto it = rows.find(key);
+    if (it == rows.end()) {
+        MaterialRow row;
+        row.price_key = key.second;
+        row.description = make();
+        row.category = std::string(category);
+        row.unit = std::string(unit);
+        it = rows.emplace(std::move(key), std::move(row)).first;
+    }
+    it->second.quantity += quantity;
 }
 
 std::string_view protection_category(ProtectionKind kind) {
