@@ -3,11 +3,11 @@
 // All are linear scans in the one search order of the model: the groups in
 // list order, within a group its circuits, within a circuit its points; the
 // first match wins. Loose points are searched only where a function says so,
-// and then after all circuits. There is no index: the tree is small (a few
-// hundred points) and changes every edit, so a scan is cheaper than keeping
-// an index right. None of these allocates except `board_name` and
-// `room_names`, whose results are texts. A pass that looks up many points
-// builds a `PointIndex` once instead and asks it.
+// and then after all circuits. These keep no index: the tree changes every
+// edit, and a single lookup is cheaper as a scan than an index kept right.
+// None of these allocates except `board_name` and `room_names`, whose
+// results are texts. A pass that looks up many points (a few thousand in a
+// large project) builds a `PointIndex` once instead and asks it.
 #pragma once
 
 #include <cstdint>

@@ -52,6 +52,7 @@ struct SchemaContext {
     std::vector<ControlGroup> control_groups(std::span<const Point> points) const;
     // `finding_colour` over this layout's findings.
     ShapeColour colour_of(FindingTarget target, std::uint64_t id) const;
+
     Sheet& sheet() { return sheets.back(); }
     void new_sheet();
     bool selected(std::uint64_t kind, std::uint64_t id) const {
