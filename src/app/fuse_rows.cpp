@@ -40,9 +40,10 @@ RgbaPair fuse_row_colour(std::uint32_t ma) {
 }
 
 FuseRow fuse_kring_row(const Project& project, const Rcd& group, const Kring& kring,
-                       std::string_view letter) {
+                       std::string_view letter, const FeedLoads* loads) {
     const NetKind net = project.supply.net;
-    const KringCalc calc = kring_calc(kring, net, kring_feed_extra_w(project, kring));
+    const float extra = loads ? loads->extra_w(kring) : kring_feed_extra_w(project, kring);
+    const KringCalc calc = kring_calc(kring, net, extra);
     const std::uint32_t conductors = static_cast<std::uint32_t>(kring_conductors(kring.phase, net).size());
     const std::uint32_t poles =
         kring.prot.kind == ProtectionKind::Rcbo && conductors == 3 ? 4 : conductors;
@@ -98,6 +99,7 @@ FuseBoardHeading fuse_board_heading(const Project& project, std::uint64_t board)
 
 FuseList fuse_list_build(const Project& project) {
     FuseList list;
+    const FeedLoads loads(project);
     for (const LetterRow& entry : letter_rows(project.rcds)) {
         const std::uint64_t board = entry.rcd->board;
         if (list.groups.empty() || list.groups.back().board != board) {
@@ -106,7 +108,7 @@ FuseList fuse_list_build(const Project& project) {
         }
         list.groups.back().rows.push_back(entry.is_head()
                                               ? fuse_head_row(project, *entry.rcd, entry.letter)
-                                              : fuse_kring_row(project, *entry.rcd, *entry.kring, entry.letter));
+                                              : fuse_kring_row(project, *entry.rcd, *entry.kring, entry.letter, &loads));
     }
     std::uint64_t circuits = 0;
     for (const Rcd& g : project.rcds) circuits += g.kringen.size();

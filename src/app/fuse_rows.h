@@ -19,6 +19,7 @@
 #include "app/selection.h"
 #include "draw/fuse_sheet.h"
 #include "model/project.h"
+#include "model/protection.h"
 
 namespace vd {
 
@@ -83,9 +84,10 @@ struct FuseList {
 
 FuseList fuse_list_build(const Project& project);
 
-// The parts of a row, also used on their own.
+// The parts of a row, also used on their own. `loads` keeps the fed boards'
+// loads over a whole list; without it each is worked out on its own.
 FuseRow fuse_kring_row(const Project& project, const Rcd& group, const Kring& kring,
-                       std::string_view letter);
+                       std::string_view letter, const FeedLoads* loads = nullptr);
 FuseRow fuse_head_row(const Project& project, const Rcd& group, std::string_view letter);
 FuseBoardHeading fuse_board_heading(const Project& project, std::uint64_t board);
 
