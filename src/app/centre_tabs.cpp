@@ -42,12 +42,6 @@ namespace {
 constexpr kit::ColorPair kListCentreFill = kit::pair(0xF3F5F9, 0x0E1523);
 constexpr kit::ColorPair kCanvasCentreFill = kit::pair(0xE8ECF3, 0x0B111C);
 
-std::string glyph(char32_t cp) {
-    std::string out;
-    append_utf8(out, static_cast<std::uint32_t>(cp));
-    return out;
-}
-
 // A fixed part of the main window: a child window over the rectangle with
 // its fill, its inner margin and a separator line along the given edge.
 enum class Edge : std::uint8_t { None, Left, Right };
@@ -59,8 +53,6 @@ void begin_region(const char* id, const PanelRect& r, ImU32 fill, ImVec2 margin,
         ImGui::GetWindowDrawList()->AddLine(ImVec2(x, r.y0), ImVec2(x, r.y1), kit::border());
     }
 }
-
-void end_region() { ImGui::EndChild(); }
 
 void begin_scroll_frame(const char* id, ImVec2 margin) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, margin);
@@ -127,7 +119,7 @@ void side_panel(const char* id, const std::optional<PanelRect>& rect, bool left,
     begin_side_panel_frame(scroll.c_str());
     later_side_panel(title);
     end_side_panel_frame();
-    end_region();
+    end_window_part();
 }
 
 void evac_panel(App& app, const std::optional<PanelRect>& rect) {
@@ -136,7 +128,7 @@ void evac_panel(App& app, const std::optional<PanelRect>& rect) {
     begin_side_panel_frame("evac_scroll");
     evac_symbol_panel(app.project.evac, app.armed_evac_kind, EvacSymbolServices{&evac_kind_label, &evac_symbol_icon});
     end_side_panel_frame();
-    end_region();
+    end_window_part();
 }
 
 void list_centre(App& app, const FrameLayout& layout, const std::vector<AreiFinding>& findings) {
@@ -174,7 +166,7 @@ void list_centre(App& app, const FrameLayout& layout, const std::vector<AreiFind
             break;
         default: break;
     }
-    end_region();
+    end_window_part();
 }
 
 void canvas_centre(App& app, const FrameLayout& layout, const std::vector<AreiFinding>& findings) {
@@ -183,7 +175,7 @@ void canvas_centre(App& app, const FrameLayout& layout, const std::vector<AreiFi
         case CentreTab::Plan: {
             if (app.project.plan.floors.empty()) {
                 begin_centre_tab_frame("plan_leeg");
-                placeholder_state(glyph(0xE2C2), tr("app.geen_verdieping", "Nog geen verdieping"),
+                placeholder_state(utf8_of(0xE2C2), tr("app.geen_verdieping", "Nog geen verdieping"),
                                   tr("app.plan_heeft_geen_verdieping", "Dit situatieschema heeft nog geen verdieping."));
                 end_centre_tab_frame();
                 break;
@@ -234,12 +226,12 @@ void canvas_centre(App& app, const FrameLayout& layout, const std::vector<AreiFi
         case CentreTab::Listrik:
         default:
             begin_centre_tab_frame("lgeen");
-            placeholder_state(glyph(0xE230), tr("tabs.geen_bladen", "Geen bladen"),
+            placeholder_state(utf8_of(0xE230), tr("tabs.geen_bladen", "Geen bladen"),
                               tr("tabs.dit_project_heeft_geen", "Dit project heeft geen bladen."));
             end_centre_tab_frame();
             break;
     }
-    end_region();
+    end_window_part();
 }
 
 }  // namespace

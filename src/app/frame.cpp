@@ -50,12 +50,6 @@ void draw_text(std::string_view text, ImFont* font, ImU32 color) {
     kit::note_last_item(text);
 }
 
-std::string utf8_of(char32_t cp) {
-    std::string out;
-    append_utf8(out, static_cast<std::uint32_t>(cp));
-    return out;
-}
-
 // The status bar: the compliance badges (a click leads to the compliance
 // tab), the status text, and the kind of installation at the right.
 void draw_status_line(App& app, const std::vector<AreiFinding>& findings) {
@@ -78,14 +72,16 @@ void draw_status_line(App& app, const std::vector<AreiFinding>& findings) {
     const std::string_view status = app.status.empty() ? ready_status() : std::string_view(app.status);
     const float status_x = ImGui::GetCursorPosX();
     const float room = std::max(details_x - 8.0f - status_x, 0.0f);
-    const kit::Galley text = kit::layout_wrapped(status, kit::regular(kStatusFontSize), room);
+    const kit::Galley whole = kit::layout_glyph(status, kit::regular(kStatusFontSize));
+    const bool cut = whole.size.x > room;
+    const kit::Galley text = cut ? kit::layout_wrapped(status, kit::regular(kStatusFontSize), room) : whole;
     const float line_height = kit::regular_font(kStatusFontSize)->FontSize;
     ImGui::SetCursorPosY(bottom - (kBadgeHeight + line_height) * 0.5f);
     const std::string id = std::string(status) + "##status";
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton(id.c_str(), ImVec2(std::max(text.size.x, 1.0f), std::max(text.size.y, 1.0f)));
     kit::note_last_item(status);
-    if (text.size.x + 0.5f < kit::layout_glyph(status, kit::regular(kStatusFontSize)).size.x && ImGui::IsItemHovered()) {
+    if (cut && ImGui::IsItemHovered()) {
         ImGui::SetTooltip("%.*s", static_cast<int>(status.size()), status.data());
     }
     kit::paint_galley(ImGui::GetWindowDrawList(), text, at, kit::text_muted());
@@ -95,11 +91,6 @@ void draw_status_line(App& app, const std::vector<AreiFinding>& findings) {
     draw_text(description, kit::regular_font(kDetailFontSize), kit::pick(kit::colors::kGrey));
 }
 
-// A bar along an edge of the window.
-void begin_bar(const char* id, const PanelRect& r, ImU32 fill, ImVec2 margin) {
-    begin_window_part(id, r, fill, margin.x, margin.y);
-}
-
 void edge_line(float x0, float x1, float y) {
     ImGui::GetWindowDrawList()->AddLine(ImVec2(x0, y), ImVec2(x1, y), kit::border());
 }
@@ -107,11 +98,11 @@ void edge_line(float x0, float x1, float y) {
 // The dark strip at the top: the logo and the menus, in the bar's own
 // colours (white texts and icons in both themes).
 void draw_top_bar(App& app, const PanelRect& r) {
-    begin_bar("##top_bar", r, kit::pick(kit::colors::kNavy), ImVec2(14.0f, 0.0f));
+    begin_window_part("##top_bar", r, kit::pick(kit::colors::kNavy), 14.0f, 0.0f);
     ImGui::PushStyleColor(ImGuiCol_Text, kit::rgb(0xFFFFFF));
     top_bar(app);
     ImGui::PopStyleColor();
-    ImGui::EndChild();
+    end_window_part();
 }
 
 // The circuit sorting window, movable and not modal, while its flag is set;
@@ -163,21 +154,21 @@ void draw_frame(App& app) {
     // menus, which may have replaced the project.
     const std::vector<AreiFinding> findings = arei_check(app.project);
 
-    begin_bar("##tab_strip", layout.tab_strip, kit::surface(), ImVec2(14.0f, 0.0f));
+    begin_window_part("##tab_strip", layout.tab_strip, kit::surface(), 14.0f, 0.0f);
     document_tab_bar(app, findings);
-    ImGui::EndChild();
+    end_window_part();
     edge_line(layout.tab_strip.x0, layout.tab_strip.x1, layout.tab_strip.y1 - 0.5f);
 
     if (layout.command_bar) {
-        begin_bar("##command_bar", *layout.command_bar, kit::pick(kCommandBarFill), ImVec2(12.0f, 4.0f));
+        begin_window_part("##command_bar", *layout.command_bar, kit::pick(kCommandBarFill), 12.0f, 4.0f);
         command_bar(app, is_canvas_tab(app.centre_tab));
-        ImGui::EndChild();
+        end_window_part();
         edge_line(layout.command_bar->x0, layout.command_bar->x1, layout.command_bar->y0 + 0.5f);
     }
 
-    begin_bar("##status_bar", layout.status_bar, kit::surface(), ImVec2(12.0f, 0.0f));
+    begin_window_part("##status_bar", layout.status_bar, kit::surface(), 12.0f, 0.0f);
     draw_status_line(app, findings);
-    ImGui::EndChild();
+    end_window_part();
     edge_line(layout.status_bar.x0, layout.status_bar.x1, layout.status_bar.y0 + 0.5f);
 
     draw_centre_tab(app, layout, findings);

@@ -23,12 +23,6 @@
 namespace vd {
 namespace {
 
-std::string glyph(char32_t cp) {
-    std::string out;
-    append_utf8(out, static_cast<std::uint32_t>(cp));
-    return out;
-}
-
 void separator() {
     ImGui::Spacing();
     ImGui::Separator();
@@ -39,13 +33,13 @@ void separator() {
 // shown so the menu has its final shape, greyed out, never acting.
 void later_row(char32_t icon, std::string_view label, std::string_view shortcut = {}) {
     ImGui::BeginDisabled();
-    kit::tile_button(glyph(icon), label, shortcut);
+    kit::tile_button(utf8_of(icon), label, shortcut);
     ImGui::EndDisabled();
 }
 
 bool enabled_row(bool enabled, char32_t icon, std::string_view label, std::string_view shortcut = {}) {
     ImGui::BeginDisabled(!enabled);
-    const bool clicked = menu_item(glyph(icon), label, shortcut);
+    const bool clicked = menu_item(utf8_of(icon), label, shortcut);
     ImGui::EndDisabled();
     return clicked && enabled;
 }
@@ -67,31 +61,31 @@ bool menu_item(std::string_view icon, std::string_view label, std::string_view s
 }
 
 void file_menu(App& app) {
-    if (menu_item(glyph(0xE236), tr("dialogs.nieuw_project", "Nieuw project"), tr("dialogs.ctrl_n", "Ctrl+N"))) {
+    if (menu_item(utf8_of(0xE236), tr("dialogs.nieuw_project", "Nieuw project"), tr("dialogs.ctrl_n", "Ctrl+N"))) {
         start_project(app, false);
     }
-    if (menu_item(glyph(0xE2C2), tr("model.voorbeeldwoning", "Voorbeeldwoning"), {})) start_project(app, true);
-    if (menu_item(glyph(0xE1C2),
+    if (menu_item(utf8_of(0xE2C2), tr("model.voorbeeldwoning", "Voorbeeldwoning"), {})) start_project(app, true);
+    if (menu_item(utf8_of(0xE1C2),
                   tr("panels.voorbeeld_niet_huishoudelijk_cafe", "Voorbeeld niet-huishoudelijk (caf\u00e9)"), {})) {
         load_example_business(app);
     }
     // No account yet: the local file dialog is the only chooser.
-    if (menu_item(glyph(0xE256), tr("panels.bestaand_project_openen", "Bestaand project openen..."),
+    if (menu_item(utf8_of(0xE256), tr("panels.bestaand_project_openen", "Bestaand project openen..."),
                   tr("dialogs.ctrl_o", "Ctrl+O"))) {
         app.menu_requests.open = true;
     }
     separator();
-    if (menu_item(glyph(0xE232), tr("panels.importeren_vanuit_bestand", "Importeren vanuit bestand..."), {})) {
+    if (menu_item(utf8_of(0xE232), tr("panels.importeren_vanuit_bestand", "Importeren vanuit bestand..."), {})) {
         app.menu_requests.import = true;
     }
     later_row(0xEBB6, tr("panels.bestaande_schema_s_inscannen", "Bestaande schema's inscannen (BETA)..."));
     separator();
-    if (menu_item(glyph(0xE248), tr("account.opslaan", "Opslaan"), tr("dialogs.ctrl_s", "Ctrl+S"))) {
+    if (menu_item(utf8_of(0xE248), tr("account.opslaan", "Opslaan"), tr("dialogs.ctrl_s", "Ctrl+S"))) {
         app.menu_requests.save = true;
     }
-    if (menu_item(glyph(0xEAF4), tr("panels.opslaan_als", "Opslaan als..."), {})) app.menu_requests.save_as = true;
+    if (menu_item(utf8_of(0xEAF4), tr("panels.opslaan_als", "Opslaan als..."), {})) app.menu_requests.save_as = true;
     if (can_make_own_project(app)) {
-        const kit::Response r = kit::tile_button(glyph(0xEB46), tr("panels.bewaar_als_eigen_project", "Bewaar als eigen project"), {});
+        const kit::Response r = kit::tile_button(utf8_of(0xEB46), tr("panels.bewaar_als_eigen_project", "Bewaar als eigen project"), {});
         kit::hover_text(r, tr("panels.bewaar_als_eigen_project_uitleg",
                               "Werk verder op dit voorbeeld als je eigen project. Het watermerk VOORBEELD verdwijnt "
                               "en het project komt, als je dat aanzette, ook in je account."));
@@ -103,14 +97,14 @@ void file_menu(App& app) {
     }
     separator();
     later_row(0xE702, tr("panels.pdf_alle_bladen", "PDF van alle bladen..."), tr("dialogs.ctrl_p", "Ctrl+P"));
-    if (menu_item(glyph(0xED08), tr("panels.svg_dit_blad", "SVG van dit blad..."), {})) {
+    if (menu_item(utf8_of(0xED08), tr("panels.svg_dit_blad", "SVG van dit blad..."), {})) {
         app.menu_requests.export_kind = 2;
     }
-    if (menu_item(glyph(0xEB1C), tr("panels.zekeringlijst_als_csv", "Zekeringlijst als CSV..."), {})) {
+    if (menu_item(utf8_of(0xEB1C), tr("panels.zekeringlijst_als_csv", "Zekeringlijst als CSV..."), {})) {
         app.menu_requests.export_kind = 1;
     }
     separator();
-    if (menu_item(glyph(0xE42A), tr("panels.afsluiten", "Afsluiten"), {})) app.menu_requests.close_window = true;
+    if (menu_item(utf8_of(0xE42A), tr("panels.afsluiten", "Afsluiten"), {})) app.menu_requests.close_window = true;
 }
 
 void edit_menu(App& app) {
@@ -122,26 +116,26 @@ void edit_menu(App& app) {
         redo(app);
     }
     separator();
-    if (menu_item(glyph(0xE1CA), tr("dialogs.dupliceren", "Dupliceren"), tr("dialogs.ctrl_d", "Ctrl+D"))) {
+    if (menu_item(utf8_of(0xE1CA), tr("dialogs.dupliceren", "Dupliceren"), tr("dialogs.ctrl_d", "Ctrl+D"))) {
         duplicate_selection(app);
     }
-    if (menu_item(glyph(0xE08E), tr("panels.omhoog", "Omhoog"), {})) move_selection(app, true);
-    if (menu_item(glyph(0xE03E), tr("panels.omlaag", "Omlaag"), {})) move_selection(app, false);
+    if (menu_item(utf8_of(0xE08E), tr("panels.omhoog", "Omhoog"), {})) move_selection(app, true);
+    if (menu_item(utf8_of(0xE03E), tr("panels.omlaag", "Omlaag"), {})) move_selection(app, false);
     // Always the selected element of the installation tree, whatever the tab.
-    if (menu_item(glyph(0xE4A6), tr("dialogs.verwijderen", "Verwijderen"), tr("panels.del", "Del"))) {
+    if (menu_item(utf8_of(0xE4A6), tr("dialogs.verwijderen", "Verwijderen"), tr("panels.del", "Del"))) {
         delete_selection(app);
     }
 }
 
 void insert_menu(App& app) {
-    if (menu_item(glyph(0xE40C), tr("panels.differentieelschakelaar", "Differentieelschakelaar"), {})) add_rcd(app);
-    if (menu_item(glyph(0xE2DE), tr("panels.rem_automaat_met_groep", "REM automaat (met groep erachter)"), {})) {
+    if (menu_item(utf8_of(0xE40C), tr("panels.differentieelschakelaar", "Differentieelschakelaar"), {})) add_rcd(app);
+    if (menu_item(utf8_of(0xE2DE), tr("panels.rem_automaat_met_groep", "REM automaat (met groep erachter)"), {})) {
         add_rem_breaker(app);
     }
-    if (menu_item(glyph(0xE628), tr("panels.kwh_teller_met_groep", "kWh-teller (met groep erachter)"), {})) {
+    if (menu_item(utf8_of(0xE628), tr("panels.kwh_teller_met_groep", "kWh-teller (met groep erachter)"), {})) {
         add_kwh_meter(app);
     }
-    if (menu_item(glyph(0xE3D4), tr("codes.kring", "Kring"), {})) add_kring(app);
+    if (menu_item(utf8_of(0xE3D4), tr("codes.kring", "Kring"), {})) add_kring(app);
     // The list of point kinds with their shown names comes with the side
     // panels; until then the submenu is shown but cannot open.
     later_row(0xE316, tr("panels.punt", "Punt"));
@@ -162,7 +156,7 @@ void view_menu(App& app) {
         {0xE6B8, tr_text("panels.schaal_1_1_ware", "Schaal 1:1 (ware grootte)"), {}, "1:1"},
     };
     for (const ViewRow& row : kRows) {
-        if (menu_item(glyph(row.icon), tr(row.label), row.shortcut)) {
+        if (menu_item(utf8_of(row.icon), tr(row.label), row.shortcut)) {
             app.status = cad_command(active_canvas_view(app), row.command);
         }
     }
@@ -212,13 +206,13 @@ void help_menu(App& app) {
     later_row(0xE214, tr("panels.contact_ondersteuning", "Contact en ondersteuning"));
     // The account service's help page comes with the account.
     later_row(0xE63A, tr("desktop.hulp_nodig", "Hulp nodig?"));
-    if (menu_item(glyph(0xE758), tr("plan_ui.hulp_kenniscentrum", "Hulp- en kenniscentrum"), {})) {
+    if (menu_item(utf8_of(0xE758), tr("plan_ui.hulp_kenniscentrum", "Hulp- en kenniscentrum"), {})) {
         kit::request_open_url(help_url(HelpPage::Help, std::nullopt));
     }
-    if (menu_item(glyph(0xE67C), tr("panels.kringen_uitzoeken", "Kringen uitzoeken"), {})) {
+    if (menu_item(utf8_of(0xE67C), tr("panels.kringen_uitzoeken", "Kringen uitzoeken"), {})) {
         kit::request_open_url(knowledge_article_url());
     }
-    if (menu_item(glyph(0xE6A2), tr("news.wat_is_nieuw", "Wat is er nieuw"), {})) app.show_news = true;
+    if (menu_item(utf8_of(0xE6A2), tr("news.wat_is_nieuw", "Wat is er nieuw"), {})) app.show_news = true;
     later_row(0xE036, tr("updates.controleer", "Controleer op updates"));
     separator();
     if (enabled_row(can_reshow_tips(app), 0xE2DC,

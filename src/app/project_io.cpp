@@ -120,10 +120,7 @@ std::string project_file_stem(std::string_view name) {
 }
 
 std::string file_name_text(const std::filesystem::path& path) {
-    const std::string raw = path.filename().string();
-    std::string out;
-    for (std::size_t i = 0; i < raw.size();) append_utf8(out, next_code_point(raw, i));
-    return out;
+    return lenient_utf8(path.filename().string());
 }
 
 std::string count_phrase(std::size_t n, std::string_view singular, std::string_view plural) {

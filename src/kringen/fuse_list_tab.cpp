@@ -26,12 +26,6 @@ constexpr float kRowPadding = 4.0f;   // above and below the lines of a row
 constexpr float kButtonHeight = 32.0f;
 constexpr char32_t kCsvGlyph = 0xEB1C;
 
-std::string glyph(char32_t cp) {
-    std::string out;
-    append_utf8(out, static_cast<std::uint32_t>(cp));
-    return out;
-}
-
 ImU32 themed(RgbaPair colour) {
     const std::uint32_t rgba = kit::dark_mode() ? colour.dark : colour.light;
     return kit::rgb(rgba >> 8, rgba & 0xFFu);
@@ -193,7 +187,7 @@ void fuse_list_tab(const FuseList& list, const Selection& selection, FuseListOut
     ImGui::EndGroup();
     const float block_bottom = ImGui::GetItemRectMax().y;
 
-    const std::string icon = glyph(kCsvGlyph);
+    const std::string icon = utf8_of(kCsvGlyph);
     const std::string_view csv_label = tr("panels.csv_bewaren", "CSV bewaren");
     const kit::ButtonClass cls = kit::button_class(kButtonHeight);
     const float button_width = cls.margin + kit::layout_glyph(icon, kit::regular(cls.font_size + 1.0f)).size.x +

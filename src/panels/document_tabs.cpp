@@ -85,15 +85,6 @@ std::uint32_t decimal_digits(std::uint32_t n) {
     return digits;
 }
 
-// Bytes that are not UTF-8 become U+FFFD, so any file name can be shown.
-std::string lenient_utf8(std::string_view bytes) {
-    if (is_valid_utf8(bytes)) return std::string(bytes);
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) append_utf8(out, next_code_point(bytes, pos));
-    return out;
-}
-
 }  // namespace
 
 std::vector<DocumentTab> document_tabs(const Project& project) {

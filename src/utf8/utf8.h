@@ -124,6 +124,22 @@ inline void append_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// One code point as UTF-8 text (an icon glyph, say).
+inline std::string utf8_of(std::uint32_t cp) {
+    std::string out;
+    append_utf8(out, cp);
+    return out;
+}
+
+// The bytes as UTF-8 text: bytes that are not UTF-8 become U+FFFD, so any
+// file name can be shown.
+inline std::string lenient_utf8(std::string_view bytes) {
+    if (is_valid_utf8(bytes)) return std::string(bytes);
+    std::string out;
+    for (std::size_t pos = 0; pos < bytes.size();) append_utf8(out, next_code_point(bytes, pos));
+    return out;
+}
+
 // The value of a hexadecimal digit, or -1 for any other character.
 constexpr int hex_digit_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
