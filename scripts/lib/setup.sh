@@ -9,7 +9,7 @@ VELDURAN_DEPS="$VELDURAN_ROOT/.deps"
 
 # Debian packages the build, the program and the tests need.
 VELDURAN_PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config curl ca-certificates
+  build-essential cmake ninja-build ccache pkg-config npm ca-certificates
   libimgui-dev libglfw3-dev libgl-dev libfreetype-dev
   libicu-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libqpdf-dev
   libpng-dev libjpeg62-turbo-dev libturbojpeg0-dev libtiff-dev
@@ -19,24 +19,30 @@ VELDURAN_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
   libgtk-3-dev
+  xdg-utils
 )
 
-# The Phosphor icon font, regular weight, from the npm registry.
+# The Phosphor icon font, regular weight, from its npm package.
+PHOSPHOR_PACKAGE=@phosphor-icons/web
 PHOSPHOR_VERSION=2.1.2
-PHOSPHOR_URL="https://registry.npmjs.org/@phosphor-icons/web/-/web-${PHOSPHOR_VERSION}.tgz"
 PHOSPHOR_SHA256=40e3096099ca818c047979cece6a3764944d5200c67b64092f7bcd8bcd1d2b08
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+package_present() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed" && return 0
+  # A Node.js installed from elsewhere brings its own npm and conflicts with
+  # Debian's package; its npm serves as well.
+  [ "$1" = npm ] && command -v npm >/dev/null
+}
+
 install_packages() {
   local missing=()
   local p
   for p in "${VELDURAN_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
-    fi
+    package_present "$p" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "velduran: installing ${missing[*]}"
@@ -48,12 +54,24 @@ install_packages() {
 fetch_phosphor() {
   local font="$VELDURAN_DEPS/phosphor-$PHOSPHOR_VERSION/Phosphor.ttf"
   [ -f "$font" ] && return 0
+  mkdir -p "$VELDURAN_DEPS"
   local tmp
-  tmp="$(mktemp -d)"
+  tmp="$(mktemp -d "$VELDURAN_DEPS/fetch.XXXXXX")"
   echo "velduran: fetching Phosphor $PHOSPHOR_VERSION"
-  curl -fsSL --retry 3 -o "$tmp/phosphor.tgz" "$PHOSPHOR_URL"
-  echo "$PHOSPHOR_SHA256  $tmp/phosphor.tgz" | sha256sum -c --quiet -
-  tar -xzf "$tmp/phosphor.tgz" -C "$tmp" package/src/regular/Phosphor.ttf
+  # npm pack names the file after the package: @scope/name@v -> scope-name-v.tgz
+  local tgz="$tmp/phosphor-icons-web-$PHOSPHOR_VERSION.tgz"
+  if ! (cd "$tmp" && npm pack --silent --no-update-notifier "$PHOSPHOR_PACKAGE@$PHOSPHOR_VERSION" >/dev/null) ||
+     [ ! -f "$tgz" ]; then
+    echo "velduran: npm could not fetch $PHOSPHOR_PACKAGE@$PHOSPHOR_VERSION" >&2
+    rm -rf "$tmp"
+    return 1
+  fi
+  if ! echo "$PHOSPHOR_SHA256  $tgz" | sha256sum -c --quiet -; then
+    echo "velduran: $PHOSPHOR_PACKAGE@$PHOSPHOR_VERSION is not the package expected" >&2
+    rm -rf "$tmp"
+    return 1
+  fi
+  tar -xzf "$tgz" -C "$tmp" package/src/regular/Phosphor.ttf
   mkdir -p "$(dirname "$font")"
   mv "$tmp/package/src/regular/Phosphor.ttf" "$font"
   rm -rf "$tmp"
