@@ -385,9 +385,12 @@ bool TextReader::scan_number(NumberMode mode, Number* number, float* single) {
         }
         if (pos_ >= n) return fail_here(syntax::eof_value);
         if (!is_digit(s[pos_++])) return fail_here(syntax::invalid_number);
+        // Saturates: any exponent past the cap is beyond every double, and
+        // capped at a billion it still adds to the magnitude within int.
+        constexpr int exp_cap = 1'000'000'000;
         int exp = s[pos_ - 1] - '0';
         while (pos_ < n && is_digit(s[pos_])) {
-            if (exp < 1'000'000'000) exp = exp * 10 + (s[pos_] - '0');
+            exp = exp < exp_cap / 10 ? exp * 10 + (s[pos_] - '0') : exp_cap;
             ++pos_;
         }
         if (magnitude != zero) magnitude += exp_negative ? -exp : exp;

@@ -120,6 +120,42 @@ TEST(JsonReader, SinglePrecisionNumbers) {
               "number out of range at line 1 column 5");
 }
 
+
+// Exponents with more digits than an int holds: a large one is out of range
+// like 1e400, a large negative one is zero, whatever the digits before it.
+TEST(JsonReader, ExponentsBeyondAnyNumber) {
+    struct E {
+        const char* text;
+        const char* result;  // for both double and single precision
+        double value;        // when read
+    };
+    const E cases[] = {
+        {"1e7703866040", "number out of range at line 1 column 12", 0},
+        {"-2.5E+99999999999999999999", "number out of range at line 1 column 26", 0},
+        {"0.000001e2147483648", "number out of range at line 1 column 19", 0},
+        {"1e-7703866040", "ok", 0.0},
+        {"-1e-7703866040", "ok", -0.0},
+        {"123.456e-99999999999", "ok", 0.0},
+        {"0e7703866040", "ok", 0.0},
+        {"1e999999999", "number out of range at line 1 column 11", 0},
+        {"1e-999999999", "ok", 0.0},
+    };
+    for (const E& c : cases) {
+        Number number;
+        EXPECT_EQ(run(c.text, [&](TextReader& r) { return r.read_number(number); }), c.result) << c.text;
+        float single = -99.0f;
+        EXPECT_EQ(run(c.text, [&](TextReader& r) { return r.read_f32(single); }), c.result) << c.text;
+        // Well-formed all of them: only reading checks the range.
+        TextReader skipper(c.text);
+        EXPECT_TRUE(skipper.skip_value() && skipper.finish()) << c.text;
+        if (std::string_view(c.result) != "ok") continue;
+        EXPECT_EQ(number.kind, Number::Kind::Float) << c.text;
+        EXPECT_EQ(number.f, c.value) << c.text;
+        EXPECT_EQ(std::signbit(number.f), std::signbit(c.value)) << c.text;
+        EXPECT_EQ(single, 0.0f) << c.text;
+        EXPECT_EQ(std::signbit(single), std::signbit(c.value)) << c.text;
+    }
+}
 TEST(JsonReader, BoolStringAndNull) {
     bool b = false;
     std::string s;
