@@ -116,7 +116,9 @@ void symbol_emit(Sheet& sheet, const SymbolDef& def, Vec2 pos, float scale, floa
     for (const SymbolCircle& c : def.circles) {
         if (c.full) continue;
         const float sweep = c.end - c.start;
-        const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / 8.0f)), 3, 90);
+        // Bounded before it becomes an int: a sweep of billions of degrees
+        // is no int (and fmax takes a NaN to the lower bound).
+        const int n = static_cast<int>(std::fmin(std::fmax(std::ceil(std::fabs(sweep) / 8.0f), 3.0f), 90.0f));
         std::vector<Vec2> points;
         points.reserve(static_cast<std::size_t>(n) + 1);
         for (int i = 0; i <= n; ++i) {

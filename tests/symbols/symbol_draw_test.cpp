@@ -20,7 +20,9 @@ TEST(SymbolEmit, ArcSegments) {
         float start, end;
         std::size_t points;
     };
-    const Case cases[] = {{270, 450, 24}, {0, 10, 4}, {0, 1000, 91}, {0, 1, 4}};
+    // The last two sweep past what an int counts in 8-degree steps (the
+    // second even past what a float holds): still the most segments.
+    const Case cases[] = {{270, 450, 24}, {0, 10, 4}, {0, 1000, 91}, {0, 1, 4}, {0, 3e10f, 91}, {-3e38f, 3e38f, 91}};
     for (const Case& c : cases) {
         SymbolDef def;
         def.circles.push_back(SymbolCircle{{0, 0}, 10, c.start, c.end, 1, false});
