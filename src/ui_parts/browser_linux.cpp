@@ -1,13 +1,8 @@
 #include "ui_parts/browser.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <span>
 
-#include <cerrno>
-#include <cstring>
-#include <thread>
-
-extern char** environ;
+#include "platform/process.h"
 
 namespace vd {
 
@@ -22,20 +17,9 @@ bool browser_url_allowed(std::string_view url) {
 
 std::string open_in_browser(std::string_view url) {
     if (!browser_url_allowed(url)) return "not a web address: " + std::string(url);
-    std::string program = "xdg-open";
-    std::string argument(url);
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-    if (rc != 0) return std::string("cannot start xdg-open: ") + std::strerror(rc);
-    // Reap the child when it ends so that no zombie is left; xdg-open
-    // returns as soon as the browser has the address.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return {};
+    // xdg-open returns as soon as the browser has the address.
+    const std::string argument(url);
+    return platform::start_program("xdg-open", std::span(&argument, 1));
 }
 
 }  // namespace vd

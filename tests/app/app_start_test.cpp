@@ -107,9 +107,10 @@ TEST(AppStart, HandedOverExampleEndsTheRestoredSession) {
 TEST(UrlScheme, DesktopEntryIsWrittenOnlyWhenMissingOrDifferent) {
     testing::TempFolder folder;
     const auto apps = folder.path() / "applications";
-    EXPECT_EQ(register_url_scheme_in(apps, "/opt/velduran/bin/velduran"), Registration::Written);
-    EXPECT_EQ(register_url_scheme_in(apps, "/opt/velduran/bin/velduran"), Registration::AlreadyThere);
-    EXPECT_EQ(register_url_scheme_in(apps, "/home/x/100% \"nieuw\"/velduran"), Registration::Written);
+    const auto config = folder.path() / "config";
+    EXPECT_EQ(register_url_scheme_in(apps, config, "/opt/velduran/bin/velduran"), Registration::Written);
+    EXPECT_EQ(register_url_scheme_in(apps, config, "/opt/velduran/bin/velduran"), Registration::AlreadyThere);
+    EXPECT_EQ(register_url_scheme_in(apps, config, "/home/x/100% \"nieuw\"/velduran"), Registration::Written);
     const auto text = platform::read_file(apps / kDesktopEntryName);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("Exec=\"/home/x/100%% \\\"nieuw\\\"/velduran\" %u\n"), std::string::npos) << *text;
