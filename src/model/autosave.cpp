@@ -57,10 +57,6 @@ fs::path legacy_path(const fs::path& file) {
     return legacy;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr std::string_view kAsideStem = "autosave-niet-hersteld";
 
 // The number of a copy moved aside from an autosave with extension `ext`:
