@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/url_scheme.h"
+#include "lang/language_files.h"
+#include "material/material_rows.h"
 #include "model/autosave.h"
 #include "model/defaults.h"
 #include "model/project_file.h"
@@ -43,6 +45,40 @@ TEST(AppStart, RestoresTheAutosaveWhenNoFileIsNamed) {
     EXPECT_TRUE(app.autosave_restored);
     EXPECT_FALSE(app.file_path);
     EXPECT_TRUE(app.undo.undo_snapshots.empty());
+}
+
+TEST(AppStart, ARestoredAutosaveHasItsOwnPricesMatchedToTheDutchRows) {
+    Project p = named("Vorige");
+    Rcd group;
+    group.id = p.next_id++;
+    Kring circuit;
+    circuit.id = p.next_id++;
+    Point socket;
+    socket.id = p.next_id++;
+    socket.power_w = 300.0f;
+    circuit.points.push_back(socket);
+    group.kringen.push_back(circuit);
+    p.rcds.push_back(group);
+    ASSERT_TRUE(set_language("fr"));
+    std::string french;
+    std::string dutch;
+    for (const MaterialRow& row : material_rows_build(p)) {
+        if (row.description != row.price_key) {
+            french = row.description;
+            dutch = row.price_key;
+        }
+    }
+    ASSERT_TRUE(set_language("nl"));
+    ASSERT_FALSE(french.empty());
+    p.prices[french] = PricePair{30.0f, 20.0f};
+
+    testing::TempFolder folder;
+    ASSERT_TRUE(write_autosave(p, folder.path() / "autosave.velduran"));
+    App app;
+    app_start(app, StartPaths{folder.path()}, std::nullopt);
+    ASSERT_EQ(app.status, "Vorige sessie hersteld.");
+    EXPECT_EQ(app.project.prices.count(french), 0u);
+    EXPECT_EQ(app.project.prices.at(dutch), (PricePair{30.0f, 20.0f}));
 }
 
 TEST(AppStart, ACommandLineFileWinsAndTheAutosaveIsKeptAsideAtExit) {
