@@ -97,8 +97,9 @@ struct App {
     // time the account synchronisation compares with the account's copy.
     std::int64_t local_change_time = 0;
 
-    // The project came from the session autosave and this session goes on
-    // from it; when false, an existing autosave is kept aside at exit.
+    // This session goes on from the work in the session autosave: restored
+    // from it, or a file opened whose project the autosave holds unchanged.
+    // When false, an existing autosave is kept aside at exit.
     bool autosave_restored = false;
 
     // ---- Status -----------------------------------------------------------

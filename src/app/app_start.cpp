@@ -1,7 +1,5 @@
 #include "app/app_start.h"
 
-#include <system_error>
-
 #include "app/data_dir.h"
 #include "app/examples_flow.h"
 #include "app/installer.h"
@@ -10,6 +8,7 @@
 #include "app/whats_new.h"
 #include "lang/language_files.h"
 #include "lang/tr.h"
+#include "material/material_rows.h"
 #include "model/autosave.h"
 #include "model/defaults.h"
 
@@ -30,12 +29,17 @@ void app_start(App& app, const StartPaths& paths, const std::optional<std::files
     app.installer = read_installer_at(paths.data_folder);
     app.project = new_project();
     app.status = std::string(ready_status());
+    const auto autosave = in_folder(paths, "autosave." + std::string(kProjectExtension));
     if (command_line_file) {
         open_file(app, *command_line_file);
-    } else if (const auto autosave = in_folder(paths, "autosave." + std::string(kProjectExtension))) {
+        // Opening the file the last session worked on, unchanged since, is
+        // that session taken up again: its autosave holds nothing to keep.
+        if (app.file_path && autosave && autosave_holds(*autosave, app.project)) app.autosave_restored = true;
+    } else if (autosave) {
         AutosaveRestore restored = restore_autosave_from(*autosave);
         if (restored.project) {
             app.project = std::move(*restored.project);
+            material_prices_rekey(app.project);
             app.autosave_restored = true;
             app.status = tr("app.vorige_sessie_hersteld", "Vorige sessie hersteld.");
         }
@@ -49,10 +53,7 @@ void app_start(App& app, const StartPaths& paths, const std::optional<std::files
 void app_exit(App& app, const StartPaths& paths) {
     if (app.frame_count == 0) return;
     if (const auto autosave = in_folder(paths, "autosave." + std::string(kProjectExtension))) {
-        std::error_code ec;
-        if (!app.autosave_restored && std::filesystem::exists(*autosave, ec)) {
-            std::filesystem::rename(*autosave, autosave_aside_path(*autosave), ec);
-        }
+        if (!app.autosave_restored) keep_autosave_aside(*autosave);
         std::string error;
         write_autosave(app.project, *autosave, &error);
     }

@@ -25,10 +25,11 @@ void app_start(App& app, const StartPaths& paths, const std::optional<std::files
 inline constexpr std::string_view kProgramVersion = "0.3.17";
 
 // At exit, after at least one frame: the session autosave, and the
-// preferences when they hold a window rectangle. An autosave this session
-// did not restore (a file named on the command line, an example asked for
-// from the web) is moved aside first, so the earlier session's work is not
-// overwritten unseen. Failures are ignored; the program ends anyway.
+// preferences when they hold a window rectangle. An autosave whose work
+// this session did not take up (another file named on the command line, an
+// example asked for from the web) is kept aside first (`keep_autosave_aside`),
+// so the earlier session's work is not overwritten unseen. Failures are
+// ignored; the program ends anyway.
 void app_exit(App& app, const StartPaths& paths);
 
 // Marks the session as not continuing the autosave (an example opened from

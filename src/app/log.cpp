@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <system_error>
+#include <unordered_set>
 
 #include "app/data_dir.h"
 
@@ -15,17 +18,45 @@ namespace vd {
 
 namespace {
 
-// One mutex covers the session list and the file: the size check, the move
-// aside and the append of one line happen together, so two threads can never
-// both rotate or interleave within a line.
+// One mutex covers the session's memory and the file: the size check, the
+// move aside and the append of one line happen together, so two threads can
+// never both rotate or interleave within a line.
 std::mutex& log_mutex() {
     static std::mutex m;
     return m;
 }
 
-std::vector<std::string>& session_lines() {
-    static std::vector<std::string> lines;
+// The newest messages of the run, at most kSessionLogKept.
+std::deque<std::string>& session_lines() {
+    static std::deque<std::string> lines;
     return lines;
+}
+
+void remember_locked(std::string_view message) {
+    std::deque<std::string>& lines = session_lines();
+    lines.emplace_back(message);
+    while (lines.size() > kSessionLogKept) lines.pop_front();
+}
+
+// Hashes of the messages `log_line` has logged in this run. Past this many
+// the set starts afresh: a message may then be logged once more, but the
+// set stays small however many different messages a run has.
+constexpr std::size_t kReportedKept = 4096;
+
+std::unordered_set<std::size_t>& reported_messages() {
+    static std::unordered_set<std::size_t> reported;
+    return reported;
+}
+
+// True the first time `message` is seen in this run.
+bool first_report(std::string_view message) {
+    const std::size_t hash = std::hash<std::string_view>{}(message);
+    std::lock_guard<std::mutex> lock(log_mutex());
+    std::unordered_set<std::size_t>& reported = reported_messages();
+    if (reported.contains(hash)) return false;
+    if (reported.size() >= kReportedKept) reported.clear();
+    reported.insert(hash);
+    return true;
 }
 
 struct CivilDate {
@@ -174,7 +205,7 @@ void log_line_in(const std::filesystem::path& folder, std::string_view message,
     try {
         const std::string line = format_log_line(message, unix_seconds);
         std::lock_guard<std::mutex> lock(log_mutex());
-        session_lines().emplace_back(message);
+        remember_locked(message);
         write_line_locked(folder, line);
     } catch (...) {
         // Logging never disturbs its caller.
@@ -184,6 +215,9 @@ void log_line_in(const std::filesystem::path& folder, std::string_view message,
 void log_line(std::string_view message) {
     std::optional<std::filesystem::path> dir;
     try {
+        // Checked before anything else: a repeat, which may come every
+        // frame, costs one look-up.
+        if (!first_report(message)) return;
         dir = data_dir();
     } catch (...) {
     }
@@ -193,14 +227,15 @@ void log_line(std::string_view message) {
     }
     try {
         std::lock_guard<std::mutex> lock(log_mutex());
-        session_lines().emplace_back(message);
+        remember_locked(message);
     } catch (...) {
     }
 }
 
 std::vector<std::string> session_log() {
     std::lock_guard<std::mutex> lock(log_mutex());
-    return session_lines();
+    const std::deque<std::string>& lines = session_lines();
+    return std::vector<std::string>(lines.begin(), lines.end());
 }
 
 }  // namespace vd

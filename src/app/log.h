@@ -1,8 +1,10 @@
 // The log: events the user does not see directly (the translation system's
 // missing keys and unreadable language files), one line each, appended to
-// "logboek.txt" in the data folder and kept in memory for the session.
+// "logboek.txt" in the data folder; the newest are kept in memory for the
+// session.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,17 +17,23 @@ inline constexpr std::uintmax_t kLogRotateBytes = 1'000'000;
 inline constexpr std::string_view kLogFileName = "logboek.txt";
 inline constexpr std::string_view kLogPreviousFileName = "logboek-vorig.txt";
 
+// How many of the run's newest messages the session log keeps in memory.
+inline constexpr std::size_t kSessionLogKept = 1000;
+
 // Appends the message to the session log and, when there is a data folder
-// that exists, to its log file. Never fails towards the caller; callable from
-// any thread.
+// that exists, to its log file; once per run: the same message again is
+// left out, since what a frame draws comes back every frame. Never fails
+// towards the caller; callable from any thread.
 void log_line(std::string_view message);
 
-// The same, writing into `folder` instead of the data folder (used by
-// log_line and by tests). `unix_seconds` is the time of the event.
+// Writes the message into `folder` instead of the data folder, every time it
+// is called (used by log_line and by tests). `unix_seconds` is the time of
+// the event.
 void log_line_in(const std::filesystem::path& folder, std::string_view message,
                  std::int64_t unix_seconds);
 
-// Every message logged in this run, in order, as given.
+// The newest messages logged in this run (at most kSessionLogKept), oldest
+// first, as given.
 std::vector<std::string> session_log();
 
 // The line written for a message at a time: "YYYY-MM-DD HH:MM message\n" in

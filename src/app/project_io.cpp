@@ -8,6 +8,8 @@
 #include "app/data_dir.h"
 #include "app/undo.h"
 #include "lang/tr.h"
+#include "material/material_rows.h"
+#include "model/powers.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
 #include "utf8/utf8.h"
@@ -150,12 +152,14 @@ std::string new_project_id() {
 std::size_t set_project(App& app, Project project, std::optional<std::filesystem::path> path) {
     push_undo(app);
     app.project = std::move(project);
-    // Estimating the power of points without one and matching the project's
-    // own prices anew belong to the model and the price book; until they are
-    // part of the core nothing is estimated and the project is as read.
-    const std::size_t estimated = 0;
+    // Files from older versions and other programs carry points without a
+    // power, and own prices keyed by the texts of another language: the
+    // loads and the material list need both put right, and the user needs
+    // to save the result, so either makes the project changed.
+    const std::size_t estimated = fill_missing_powers(app.project.rcds);
+    const std::size_t rekeyed = material_prices_rekey(app.project);
     app.file_path = std::move(path);
-    app.changed = estimated > 0;
+    app.changed = estimated > 0 || rekeyed > 0;
     app.selection = Selection{};
     app.centre_tab = CentreTab::SingleLine;
     app.current_floor = 0;

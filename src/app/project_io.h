@@ -49,8 +49,10 @@ std::string new_project_id();
 
 // Replaces the open project (after an undo snapshot) with `project`, with
 // its file; clears the selections, shows the single-line diagram, gives the
-// project an id when it has none. The frame copy is taken anew, so the
-// end-of-frame comparison does not mark the fresh project as changed.
+// project an id when it has none. Points without a power get an estimate
+// and own prices are matched to the Dutch row texts; the project counts as
+// changed exactly when either did something. The frame copy is taken anew,
+// so the end-of-frame comparison does not mark the fresh project as changed.
 // Returns the number of points whose power was estimated.
 std::size_t set_project(App& app, Project project, std::optional<std::filesystem::path> path);
 

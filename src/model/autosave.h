@@ -10,9 +10,13 @@
 // a record that does not read, or a file of a newer version marked with
 // "_velduran_versie") is not silently overwritten by the next exit: the
 // restore moves it aside under a name of its own, so the session's work can
-// still be recovered by hand.
+// still be recovered by hand. The same happens at exit to an autosave whose
+// work the session did not take up. Only the newest few such copies are
+// kept, and a copy whose bytes are already kept is not made twice, so they
+// cannot pile up.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -52,17 +56,37 @@ struct AutosaveRestore {
     std::optional<std::filesystem::path> moved_aside;
 };
 
-// Restores from `file` ("autosave.velduran"); when that is missing, cannot
-// be read or is not UTF-8, from the file of the same name with the legacy
-// extension beside it. When `file` exists but was not restored from, it is
-// moved aside as "autosave-niet-hersteld.velduran" (or "-2", "-3", ... when
-// that name is taken) so that the next autosave does not replace it.
+// The project in the autosave `file` (or, when that is missing, cannot be
+// read or is not UTF-8, in the file of the same name with the legacy
+// extension beside it), already taken over; none when neither restores.
+// Reads only: nothing is moved.
+AutosaveRestore read_autosave_from(const std::filesystem::path& file);
+
+// Restores as `read_autosave_from`. When `file` exists but was not restored
+// from, it is kept aside (`keep_autosave_aside`) so that the next autosave
+// does not replace it.
 AutosaveRestore restore_autosave_from(const std::filesystem::path& file);
 
 // `restore_autosave_from` the data folder's autosave; nothing without one.
 AutosaveRestore restore_autosave();
 
-// The name an unrestorable autosave is moved to, in its own folder.
+// Whether the autosave `file` holds the same work as `project`: the same
+// document once the project identity, which every opening of a file without
+// one gives anew, is left out. False when it cannot be read.
+bool autosave_holds(const std::filesystem::path& file, const Project& project);
+
+// How many copies moved aside are kept, the newest.
+inline constexpr std::size_t kAutosaveCopiesKept = 10;
+
+// The name the next copy of `file` moved aside gets, in its own folder:
+// "autosave-niet-hersteld.velduran", then "-2", "-3", ..., always one past
+// the highest number there, so the numbers tell the copies' order.
 std::filesystem::path autosave_aside_path(const std::filesystem::path& file);
+
+// Moves an existing `file` aside under `autosave_aside_path`, unless a copy
+// with the same bytes is already kept (then `file` stays where it is), and
+// removes all but the `kAutosaveCopiesKept` newest copies. Where it was
+// moved; none when nothing was moved.
+std::optional<std::filesystem::path> keep_autosave_aside(const std::filesystem::path& file);
 
 }  // namespace vd

@@ -1,7 +1,10 @@
 #include "plan/plan_sheet.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -103,29 +106,70 @@ std::uint32_t mark_symbol(const MarkKind& kind) {
 
 bool on_floor(const Point& p, std::size_t floor) { return p.place && p.place->floor == floor; }
 
+// The twelve places a label may take around its symbol, best first, and the
+// size of its box.
+struct LabelCandidates {
+    std::array<Vec2, 12> anchors;
+    float w;
+    float h;
+};
+
+LabelCandidates label_candidates(const PendingLabel& l) {
+    const float t = static_cast<float>(std::max<std::size_t>(char_count(l.text), 1));
+    const float w = t * l.size * 0.6f + 6.0f;
+    const float h = 0.9f * l.size;
+    const auto [x0, y0, x1, y1] = l.symbol;
+    const float xm = (x0 + x1) / 2.0f;
+    const float ym = (y0 + y1) / 2.0f;
+    return {{{
+                {x1 + 8, ym},          {x0 - 5 - w, ym},          {xm - w / 2, y0 - 5 - h / 2},
+                {xm - w / 2, y1 + 5 + h / 2}, {x1 + 8, y0 - h / 2}, {x0 - 5 - w, y0 - h / 2},
+                {x1 + 8, y1 + h / 2},  {x0 - 5 - w, y1 + h / 2},  {x1 + 8, y0 - 1.5f * h},
+                {x0 - 5 - w, y0 - 1.5f * h}, {x1 + 8, y1 + 1.5f * h}, {x0 - 5 - w, y1 + 1.5f * h},
+            }},
+            w,
+            h};
+}
+
+Rect4 label_box(Vec2 anchor, float w, float h) { return {anchor.x - 3, anchor.y - h / 2, anchor.x + w, anchor.y + h / 2}; }
+
+// How far outside the page a label is still placed with care: symbols on
+// the page's edge put theirs just beyond it.
+constexpr float kLabelReachBeyondPage = 1000.0f;
+
+// Where the boxes of the labels can lie: the bounds of all their candidate
+// boxes, cut to the page and a margin around it. An obstacle outside it can
+// touch no label, so a wall longer than the page is only looked at here.
+std::optional<Rect4> label_reach(const std::vector<PendingLabel>& labels, const Rect4& page) {
+    if (labels.empty()) return std::nullopt;
+    Rect4 reach{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+    for (const PendingLabel& l : labels) {
+        const LabelCandidates c = label_candidates(l);
+        for (const Vec2& anchor : c.anchors) {
+            const Rect4 box = label_box(anchor, c.w, c.h);
+            reach = {std::min(reach[0], box[0]), std::min(reach[1], box[1]), std::max(reach[2], box[2]),
+                     std::max(reach[3], box[3])};
+        }
+    }
+    reach = {std::max(reach[0], page[0] - kLabelReachBeyondPage), std::max(reach[1], page[1] - kLabelReachBeyondPage),
+             std::min(reach[2], page[2] + kLabelReachBeyondPage), std::min(reach[3], page[3] + kLabelReachBeyondPage)};
+    if (!(reach[0] < reach[2] && reach[1] < reach[3])) return std::nullopt;
+    return reach;
+}
+
 // Places the labels one by one on the first free spot of twelve around their
 // symbol, or on the least crowded one.
 void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<PendingLabel>& labels) {
     for (const PendingLabel& l : labels) obstacles.push_back({l.symbol[0] - 2, l.symbol[1] - 2, l.symbol[2] + 2, l.symbol[3] + 2});
     std::vector<Rect4> placed;
     for (const PendingLabel& l : labels) {
-        const float t = static_cast<float>(std::max<std::size_t>(char_count(l.text), 1));
-        const float w = t * l.size * 0.6f + 6.0f;
-        const float h = 0.9f * l.size;
-        const auto [x0, y0, x1, y1] = l.symbol;
-        const float xm = (x0 + x1) / 2.0f;
-        const float ym = (y0 + y1) / 2.0f;
-        const Vec2 candidates[12] = {
-            {x1 + 8, ym},          {x0 - 5 - w, ym},          {xm - w / 2, y0 - 5 - h / 2},
-            {xm - w / 2, y1 + 5 + h / 2}, {x1 + 8, y0 - h / 2}, {x0 - 5 - w, y0 - h / 2},
-            {x1 + 8, y1 + h / 2},  {x0 - 5 - w, y1 + h / 2},  {x1 + 8, y0 - 1.5f * h},
-            {x0 - 5 - w, y0 - 1.5f * h}, {x1 + 8, y1 + 1.5f * h}, {x0 - 5 - w, y1 + 1.5f * h},
-        };
+        const LabelCandidates candidates = label_candidates(l);
+        const float w = candidates.w;
+        const float h = candidates.h;
         std::size_t best = 0;
         std::size_t best_count = SIZE_MAX;
-        for (std::size_t i = 0; i < 12; ++i) {
-            const Vec2 c = candidates[i];
-            const Rect4 box{c.x - 3, c.y - h / 2, c.x + w, c.y + h / 2};
+        for (std::size_t i = 0; i < candidates.anchors.size(); ++i) {
+            const Rect4 box = label_box(candidates.anchors[i], w, h);
             std::size_t count = 0;
             for (const Rect4& o : obstacles) count += overlaps(box, o) ? 1 : 0;
             for (const Rect4& o : placed) count += overlaps(box, o) ? 1 : 0;
@@ -135,8 +179,8 @@ void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<
                 if (count == 0) break;
             }
         }
-        const Vec2 c = candidates[best];
-        const Rect4 box{c.x - 3, c.y - h / 2, c.x + w, c.y + h / 2};
+        const Vec2 c = candidates.anchors[best];
+        const Rect4 box = label_box(c, w, h);
         placed.push_back(box);
         push_closed(sheet, corners(box), 0.0f, ShapeColour::White, ShapeColour::White);
         push_text(sheet, c.x, c.y, l.text, l.size, l.colour, TextAlign::Left, true);
@@ -168,6 +212,46 @@ void push_wire(Sheet& sheet, Vec2 a, Vec2 b, float width, ShapeColour colour) {
 ShapeColour circuit_palette_colour(std::size_t row) {
     const auto& c = kPalette[row % kPalette.size()];
     return ShapeColour::from_rgb(c[0], c[1], c[2]);
+}
+
+void wall_label_obstacles(Vec2 a, Vec2 b, const Rect4& region, std::vector<Rect4>& out) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    // A wall without a finite length or start (no project holds one once
+    // read) sets no obstacle.
+    if (!std::isfinite(len) || !std::isfinite(a.x) || !std::isfinite(a.y)) return;
+    const std::int64_t m =
+        std::max<std::int64_t>(static_cast<std::int64_t>(std::min(std::ceil(len / 20.0f), 1.0e9f)), 1);
+    // The part of the wall whose squares can reach the region, found in
+    // double precision and grown a little for the float positions below.
+    const double grow = 12.0 + 2.0;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const auto keep = [&](double p, double q) {  // where p t <= q holds
+        if (p == 0.0) return q >= 0.0;
+        const double r = q / p;
+        if (p < 0.0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!keep(-dx, a.x - (region[0] - grow)) || !keep(dx, (region[2] + grow) - a.x) ||
+        !keep(-dy, a.y - (region[1] - grow)) || !keep(dy, (region[3] + grow) - a.y)) {
+        return;
+    }
+    const auto steps = static_cast<double>(m);
+    const std::int64_t first = std::max<std::int64_t>(static_cast<std::int64_t>(std::floor(t0 * steps)) - 1, 0);
+    const std::int64_t last = std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(t1 * steps)) + 1, m);
+    for (std::int64_t i = first; i <= last; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(m);
+        const Rect4 square = around({a.x + dx * t, a.y + dy * t}, 12.0f, 12.0f);
+        if (overlaps(square, region)) out.push_back(square);
+    }
 }
 
 Rect4 symbol_with_bounds(Sheet& sheet, std::uint32_t symbol, Vec2 centre, float size, float angle,
@@ -265,14 +349,6 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
         push_line(sheet, wall.a.x, wall.a.y, wall.b.x, wall.b.y, 14.0f, outline(wall.id));
         append(plan_element_item(wall.id), {std::min(wall.a.x, wall.b.x) - 12, std::min(wall.a.y, wall.b.y) - 12,
                                             std::max(wall.a.x, wall.b.x) + 12, std::max(wall.a.y, wall.b.y) + 12});
-        const float dx = wall.b.x - wall.a.x;
-        const float dy = wall.b.y - wall.a.y;
-        const float len = std::sqrt(dx * dx + dy * dy);
-        const int m = std::max(static_cast<int>(std::ceil(std::isfinite(len) ? len / 20.0f : 1.0f)), 1);
-        for (int i = 0; i <= std::min(m, 100000); ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(m);
-            obstacles.push_back(around({wall.a.x + dx * t, wall.a.y + dy * t}, 12.0f, 12.0f));
-        }
     }
     for (const Opening& o : floor.openings) {
         draw_opening(sheet, o, outline(o.id), {}, 1.0f, k);
@@ -397,6 +473,9 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
         }
     }
 
+    // The walls as label obstacles, once it is known where labels can go.
+    if (const std::optional<Rect4> reach = label_reach(labels, sheet.page))
+        for (const Wall& wall : floor.walls) wall_label_obstacles(wall.a, wall.b, *reach, obstacles);
     place_labels(sheet, std::move(obstacles), labels);
 
     if (plan.show_legend) {

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "draw/sheet.h"
 #include "model/project.h"
@@ -41,6 +42,13 @@ inline constexpr Rect4 kDrawingArea{60.0f, 60.0f, 2910.0f, 1780.0f};
 // that does not exist. `extra` is appended after the legend.
 Sheet plan_sheet(const Project& project, std::size_t floor, const PlanSelection& selection = {},
                  std::span<const Shape> extra = {});
+
+// The obstacles a wall from `a` to `b` sets to the labels of points and
+// marks: squares of half side 12 at m + 1 evenly spaced points along it
+// (m = length / 20 rounded up, at least 1), of which only those overlapping
+// `region` (where labels can lie) are appended. However long the wall, their
+// number follows the region's size.
+void wall_label_obstacles(Vec2 a, Vec2 b, const Rect4& region, std::vector<Rect4>& out);
 
 // Draws a symbol centred on `centre` and returns the bounds of what it drew
 // (centre +- 0.4 size when it drew nothing).

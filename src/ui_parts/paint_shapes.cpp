@@ -103,24 +103,47 @@ void paint_text(ImDrawList* painter, const ShapeText& s, const ShapeView& view) 
     }
 }
 
+// The placeholder's line width in screen points, whatever the zoom.
+constexpr float kPlaceholderWidth = 1.0f;
+
 void paint_image(ImDrawList* painter, const ShapeImage& s, const ShapeView& view, const PictureTextures& pictures) {
-    const auto found = pictures.find(s.source);
-    if (found == pictures.end() || found->second.texture == nullptr) return;
-    const float theta = s.angle * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(theta);
-    const float n = std::sin(theta);
-    const auto corner = [&](float x, float y) {
-        return view.at(s.cx + x * c - y * n, s.cy + x * n + y * c);
-    };
-    const float hw = s.w * 0.5f;
-    const float hh = s.h * 0.5f;
-    const float u0 = s.flip_x ? 1.0f : 0.0f;
-    const float v0 = s.flip_y ? 1.0f : 0.0f;
-    painter->AddImageQuad(static_cast<ImTextureID>(found->second.texture), corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh),
-                          ImVec2(u0, v0), ImVec2(1.0f - u0, v0), ImVec2(1.0f - u0, 1.0f - v0), ImVec2(u0, 1.0f - v0));
+    const ImagePaint paint = image_paint(s, view, pictures);
+    const auto& [tl, tr, br, bl] = paint.corners;
+    if (paint.kind == ImagePaint::Kind::Picture) {
+        const float u0 = s.flip_x ? 1.0f : 0.0f;
+        const float v0 = s.flip_y ? 1.0f : 0.0f;
+        painter->AddImageQuad(static_cast<ImTextureID>(paint.texture), tl, tr, br, bl, ImVec2(u0, v0),
+                              ImVec2(1.0f - u0, v0), ImVec2(1.0f - u0, 1.0f - v0), ImVec2(u0, 1.0f - v0));
+    } else if (paint.kind == ImagePaint::Kind::Placeholder) {
+        const ImU32 colour = shape_colour(ShapeColour::Mist);
+        painter->AddPolyline(paint.corners.data(), 4, colour, ImDrawFlags_Closed, kPlaceholderWidth);
+        painter->AddLine(tl, br, colour, kPlaceholderWidth);
+        painter->AddLine(tr, bl, colour, kPlaceholderWidth);
+    }
 }
 
 }  // namespace
+
+ImagePaint image_paint(const ShapeImage& s, const ShapeView& view, const PictureTextures& pictures) {
+    ImagePaint paint;
+    const float theta = s.angle * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(theta);
+    const float n = std::sin(theta);
+    const auto corner = [&](float x, float y) { return view.at(s.cx + x * c - y * n, s.cy + x * n + y * c); };
+    const float hw = s.w * 0.5f;
+    const float hh = s.h * 0.5f;
+    paint.corners = {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)};
+    for (const ImVec2& p : paint.corners)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return paint;
+    const auto found = pictures.find(s.source);
+    if (found != pictures.end() && found->second.texture != nullptr) {
+        paint.kind = ImagePaint::Kind::Picture;
+        paint.texture = found->second.texture;
+    } else {
+        paint.kind = ImagePaint::Kind::Placeholder;
+    }
+    return paint;
+}
 
 ImU32 shape_colour(ShapeColour colour) {
     const auto rgb = colour_rgb(colour);

@@ -4,6 +4,8 @@
 // watermark translucent).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +27,20 @@ struct ShapeView {
 };
 
 // Pictures of Image shapes are found by their source in `PictureTextures`
-// (theme/texture_table.h); a source without a texture is left out.
+// (theme/texture_table.h); a source without a texture (a file that is
+// missing or could not be read) shows a grey box with both diagonals, so the
+// picture's place stays visible as it does in the PDF.
+
+// How one Image shape is painted: its corners on screen (top-left,
+// top-right, bottom-right, bottom-left of the picture, turned with it), and
+// the texture when there is one.
+struct ImagePaint {
+    enum class Kind : std::uint8_t { Nothing, Picture, Placeholder };
+    Kind kind = Kind::Nothing;  // Nothing: a size or place that is no number
+    std::array<ImVec2, 4> corners{};
+    TextureHandle texture = nullptr;
+};
+ImagePaint image_paint(const ShapeImage& image, const ShapeView& view, const PictureTextures& pictures);
 
 // Paints every shape in list order, clipped to the target rectangle.
 void paint_shapes(const std::vector<Shape>& shapes, ImDrawList* painter, const ShapeView& view,

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/url_scheme.h"
+#include "lang/language_files.h"
+#include "material/material_rows.h"
 #include "model/autosave.h"
 #include "model/defaults.h"
 #include "model/project_file.h"
@@ -43,6 +47,40 @@ TEST(AppStart, RestoresTheAutosaveWhenNoFileIsNamed) {
     EXPECT_TRUE(app.undo.undo_snapshots.empty());
 }
 
+TEST(AppStart, ARestoredAutosaveHasItsOwnPricesMatchedToTheDutchRows) {
+    Project p = named("Vorige");
+    Rcd group;
+    group.id = p.next_id++;
+    Kring circuit;
+    circuit.id = p.next_id++;
+    Point socket;
+    socket.id = p.next_id++;
+    socket.power_w = 300.0f;
+    circuit.points.push_back(socket);
+    group.kringen.push_back(circuit);
+    p.rcds.push_back(group);
+    ASSERT_TRUE(set_language("fr"));
+    std::string french;
+    std::string dutch;
+    for (const MaterialRow& row : material_rows_build(p)) {
+        if (row.description != row.price_key) {
+            french = row.description;
+            dutch = row.price_key;
+        }
+    }
+    ASSERT_TRUE(set_language("nl"));
+    ASSERT_FALSE(french.empty());
+    p.prices[french] = PricePair{30.0f, 20.0f};
+
+    testing::TempFolder folder;
+    ASSERT_TRUE(write_autosave(p, folder.path() / "autosave.velduran"));
+    App app;
+    app_start(app, StartPaths{folder.path()}, std::nullopt);
+    ASSERT_EQ(app.status, "Vorige sessie hersteld.");
+    EXPECT_EQ(app.project.prices.count(french), 0u);
+    EXPECT_EQ(app.project.prices.at(dutch), (PricePair{30.0f, 20.0f}));
+}
+
 TEST(AppStart, ACommandLineFileWinsAndTheAutosaveIsKeptAsideAtExit) {
     testing::TempFolder folder;
     const auto autosave = folder.path() / "autosave.velduran";
@@ -63,6 +101,70 @@ TEST(AppStart, ACommandLineFileWinsAndTheAutosaveIsKeptAsideAtExit) {
     ASSERT_TRUE(std::filesystem::exists(aside));
     EXPECT_EQ(restore_autosave_from(aside).project->info.name, "Vorige");
     EXPECT_EQ(restore_autosave_from(autosave).project->info.name, "Ander");
+}
+
+// The aside copies in the folder, by name.
+std::vector<std::string> aside_copies_in(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("autosave-niet-hersteld", 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// One run of the program: start with `file` (or none), change the project
+// when asked, close after a frame.
+void run_once(const std::filesystem::path& folder, const std::optional<std::filesystem::path>& file,
+              const char* change = nullptr) {
+    App app;
+    app_start(app, StartPaths{folder}, file);
+    if (change != nullptr) app.project.info.name = change;
+    app.frame_count = 1;
+    app_exit(app, StartPaths{folder});
+}
+
+TEST(AppStart, ReopeningTheSameFileKeepsNoNewCopyOfTheAutosave) {
+    testing::TempFolder folder;
+    const auto autosave = folder.path() / "autosave.velduran";
+    ASSERT_TRUE(write_autosave(named("Vorige"), autosave));
+    const auto file = folder.path() / "ander.velduran";
+    ASSERT_TRUE(platform::write_file_atomic(file, project_json_text(named("Ander"))));
+
+    // The first run did not take up the earlier session: that one is kept.
+    run_once(folder.path(), file);
+    EXPECT_EQ(aside_copies_in(folder.path()), std::vector<std::string>{"autosave-niet-hersteld.velduran"});
+    // Opening the same file again, unchanged, takes up the last session.
+    for (int i = 0; i < 3; ++i) run_once(folder.path(), file);
+    EXPECT_EQ(aside_copies_in(folder.path()), std::vector<std::string>{"autosave-niet-hersteld.velduran"});
+
+    // Work left unsaved in the file's session is kept when the file is
+    // opened again without it.
+    run_once(folder.path(), file, "Niet bewaard");
+    run_once(folder.path(), file);
+    const std::vector<std::string> kept = {"autosave-niet-hersteld-2.velduran", "autosave-niet-hersteld.velduran"};
+    EXPECT_EQ(aside_copies_in(folder.path()), kept);
+    EXPECT_EQ(read_autosave_from(folder.path() / kept[0]).project->info.name, "Niet bewaard");
+}
+
+TEST(AppStart, AtMostTheNewestCopiesOfUnrestoredSessionsAreKept) {
+    testing::TempFolder folder;
+    const auto file = folder.path() / "ander.velduran";
+    ASSERT_TRUE(platform::write_file_atomic(file, project_json_text(named("Ander"))));
+    // Each session has work of its own that the next one does not take up.
+    for (int i = 1; i <= 14; ++i) {
+        run_once(folder.path(), std::nullopt, ("Sessie " + std::to_string(i)).c_str());
+        run_once(folder.path(), file);
+    }
+    const std::vector<std::string> names = aside_copies_in(folder.path());
+    ASSERT_EQ(names.size(), kAutosaveCopiesKept);
+    // The oldest went; the newest, numbered on, stayed.
+    for (int n = 5; n <= 14; ++n) {
+        const auto copy = folder.path() / ("autosave-niet-hersteld-" + std::to_string(n) + ".velduran");
+        ASSERT_TRUE(std::filesystem::exists(copy)) << n;
+        EXPECT_EQ(read_autosave_from(copy).project->info.name, "Sessie " + std::to_string(n));
+    }
 }
 
 TEST(AppStart, AFileThatCannotBeOpenedLeavesTheAutosaveAlone) {

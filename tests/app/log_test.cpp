@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -161,6 +162,37 @@ TEST(LogLine, WritesIntoTheDataFolderOnceItExists) {
     env.set("HOME", std::nullopt);
     log_line("zonder map");
     EXPECT_EQ(session_log().back(), "zonder map");
+}
+
+// A text drawn every frame reports its trouble every frame: the log takes it
+// once per run, in the file and in memory, and still takes other messages.
+TEST(LogLine, ARepeatedMessageIsLoggedOnce) {
+    TempFolder data;
+    EnvGuard env;
+    env.set("XDG_DATA_HOME", data.path().string());
+    const fs::path klant = data.path() / "Velduran" / "klant";
+    fs::create_directories(klant);
+    for (int frame = 0; frame < 500; ++frame) log_line("taal fr: sleutel x: waarden niet over te zetten");
+    log_line("taal fr: sleutel y: waarden niet over te zetten");
+    log_line("taal fr: sleutel x: waarden niet over te zetten");
+    const std::vector<std::string> lines = lines_of(read_file(klant / "logboek.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("sleutel x"), std::string::npos);
+    EXPECT_NE(lines[1].find("sleutel y"), std::string::npos);
+    const std::vector<std::string> session = session_log();
+    EXPECT_EQ(std::count(session.begin(), session.end(), "taal fr: sleutel x: waarden niet over te zetten"), 1);
+}
+
+TEST(LogLineIn, TheMemoryKeepsOnlyTheNewestMessages) {
+    TempFolder folder;
+    const std::size_t total = kSessionLogKept + 500;
+    for (std::size_t i = 0; i < total; ++i) log_line_in(folder.path(), "melding " + std::to_string(i), kNewYear2027);
+    const std::vector<std::string> session = session_log();
+    ASSERT_EQ(session.size(), kSessionLogKept);
+    EXPECT_EQ(session.front(), "melding " + std::to_string(total - kSessionLogKept));
+    EXPECT_EQ(session.back(), "melding " + std::to_string(total - 1));
+    // The file has them all.
+    EXPECT_EQ(lines_of(read_file(folder.path() / "logboek.txt")).size(), total);
 }
 
 // Several threads log at once, across a rotation. Every line must arrive

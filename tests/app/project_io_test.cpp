@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/undo.h"
+#include "lang/language_files.h"
+#include "material/material_rows.h"
 #include "model/defaults.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
@@ -132,6 +134,93 @@ TEST(ProjectIo, SaveThenOpenRoundTrip) {
     // A project just opened is not shown as changed at the end of its frame.
     end_frame_snapshot(other, FrameInput{1.0, true});
     EXPECT_FALSE(other.changed);
+}
+
+// A project file as older versions and other programs write it: appliances
+// without a power, and own prices keyed by another language's texts.
+Project project_with_points(std::vector<Point> points) {
+    Project p = new_project();
+    Rcd group;
+    group.id = p.next_id++;
+    Kring circuit;
+    circuit.id = p.next_id++;
+    circuit.name = "Keuken";
+    for (Point& pt : points) pt.id = p.next_id++;
+    circuit.points = std::move(points);
+    group.kringen.push_back(std::move(circuit));
+    p.rcds.push_back(std::move(group));
+    return p;
+}
+
+Point point_of(PointKind kind, float power, std::string note = {}) {
+    Point pt;
+    pt.kind = kind;
+    pt.power_w = power;
+    pt.note = std::move(note);
+    return pt;
+}
+
+TEST(ProjectIo, OpeningEstimatesMissingPowersAndMarksTheProjectChanged) {
+    struct Case {
+        const char* file;
+        std::vector<Point> points;
+        std::vector<float> powers;  // after opening
+        const char* status;
+    };
+    const Case cases[] = {
+        {"drie.velduran",
+         {point_of(PointKind::Toestel, 0.0f, "Pomp vijver"), point_of(PointKind::Toestel, 0.0f),
+          point_of(PointKind::Toestel, -5.0f, "Inbraakalarm"), point_of(PointKind::Toestel, 200.0f)},
+         {750.0f, 1000.0f, 30.0f, 200.0f},
+         "Geopend: drie.velduran - 3 verbruikers zonder vermogen kregen een geschatte waarde (nakijken en bewaren)"},
+        {"een.velduran",
+         {point_of(PointKind::Toestel, 0.0f, "Videoparlofoon"), point_of(PointKind::Toestel, 100.0f)},
+         {20.0f, 100.0f},
+         "Geopend: een.velduran - 1 verbruiker zonder vermogen kreeg een geschatte waarde (nakijken en bewaren)"},
+        {"vol.velduran", {point_of(PointKind::Toestel, 100.0f)}, {100.0f}, "Geopend: vol.velduran"},
+    };
+    testing::TempFolder folder;
+    for (const Case& c : cases) {
+        const auto path = folder.path() / c.file;
+        ASSERT_TRUE(platform::write_file_atomic(path, project_json_text(project_with_points(c.points))));
+        App app = fresh();
+        begin_frame_snapshot(app);
+        open_file(app, path);
+        EXPECT_EQ(app.status, c.status);
+        const std::vector<Point>& read = app.project.rcds.at(0).kringen.at(0).points;
+        ASSERT_EQ(read.size(), c.powers.size()) << c.file;
+        for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].power_w, c.powers[i]) << c.file << " " << i;
+        const bool estimated = c.powers.size() != 1;
+        EXPECT_EQ(app.changed, estimated) << c.file;
+        end_frame_snapshot(app, FrameInput{1.0, true});
+        EXPECT_EQ(app.changed, estimated) << c.file << ": the end of the frame keeps the mark";
+    }
+}
+
+TEST(ProjectIo, OpeningMatchesOwnPricesOfAnotherLanguageToTheDutchRows) {
+    Project p = project_with_points({point_of(PointKind::Contactdoos, 300.0f)});
+    ASSERT_TRUE(set_language("fr"));
+    std::string french;
+    std::string dutch;
+    for (const MaterialRow& row : material_rows_build(p)) {
+        if (row.description != row.price_key) {
+            french = row.description;
+            dutch = row.price_key;
+        }
+    }
+    ASSERT_TRUE(set_language("nl"));
+    ASSERT_FALSE(french.empty());
+    p.prices[french] = PricePair{30.0f, 20.0f};
+
+    testing::TempFolder folder;
+    const auto path = folder.path() / "prijzen.velduran";
+    ASSERT_TRUE(platform::write_file_atomic(path, project_json_text(p)));
+    App app = fresh();
+    open_file(app, path);
+    EXPECT_EQ(app.status, "Geopend: prijzen.velduran");
+    EXPECT_EQ(app.project.prices.count(french), 0u);
+    EXPECT_EQ(app.project.prices.at(dutch), (PricePair{30.0f, 20.0f}));
+    EXPECT_TRUE(app.changed);
 }
 
 TEST(ProjectIo, FailedOpenKeepsTheProject) {

@@ -77,7 +77,8 @@ TEST_F(LanguageFilesTest, CodesThatCouldLeaveTheFolderAreRefused) {
         EXPECT_FALSE(set_language(state, code)) << code;
         EXPECT_EQ(load_language(state, code), nullptr) << code;
     }
-    EXPECT_EQ(test::log_count("taal ../geheim niet gevonden; Nederlands blijft"), 2u);
+    // Asked for twice, logged once.
+    EXPECT_EQ(test::log_count("taal ../geheim niet gevonden; Nederlands blijft"), 1u);
 }
 
 TEST_F(LanguageFilesTest, NormalizeLanguageCode) {
@@ -88,7 +89,7 @@ TEST_F(LanguageFilesTest, NormalizeLanguageCode) {
     EXPECT_EQ(normalize_language_code("../x"), std::nullopt);
 }
 
-TEST_F(LanguageFilesTest, SyntaxErrorKeepsThePreviousLanguageAndLogsEachTime) {
+TEST_F(LanguageFilesTest, SyntaxErrorKeepsThePreviousLanguageAndIsLoggedOnce) {
     test::write_file(data / "de.json", R"({"taal.naam": "Deutsch",})");
     ASSERT_TRUE(set_language(state, "fr"));
     const LanguageTable* french = current_language_table(state);
@@ -99,7 +100,7 @@ TEST_F(LanguageFilesTest, SyntaxErrorKeepsThePreviousLanguageAndLogsEachTime) {
     EXPECT_FALSE(set_language(state, "de"));
     EXPECT_FALSE(set_language(state, " DE "));
     EXPECT_EQ(current_language_table(state), french);
-    EXPECT_EQ(test::log_count(line), before + 2);
+    EXPECT_EQ(test::log_count(line), std::max<std::size_t>(before, 1));
 
     // Failed loads are not remembered: mended, the file loads.
     test::write_file(data / "de.json", R"({"taal.naam": "Deutsch"})");

@@ -114,13 +114,13 @@ TEST_F(TrArgsTest, KeyWithoutPlaceholdersIgnoresTheValues) {
     EXPECT_EQ(tr_args_in(dutch, &french, "kringen.vast", "x\x1fy"), "Texte fixe");
 }
 
-TEST_F(TrArgsTest, MismatchFallsBackToDutchAndLogsEveryTime) {
+TEST_F(TrArgsTest, MismatchFallsBackToDutchAndIsLoggedOnce) {
     const std::string line = "taal fr: sleutel kringen.een: waarden niet over te zetten; "
                              "Nederlandse tekst getoond";
-    const std::size_t before = test::log_count(line);
-    EXPECT_EQ(tr_args_in(dutch, &french, "kringen.een", "7"), "Waarde 7");
-    EXPECT_EQ(tr_args_in(dutch, &french, "kringen.een", "7"), "Waarde 7");
-    EXPECT_EQ(test::log_count(line), before + 2);
+    const std::size_t before = test::log_count(line);  // 0 unless an earlier test of this run logged it
+    // The same text drawn frame after frame.
+    for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(tr_args_in(dutch, &french, "kringen.een", "7"), "Waarde 7");
+    EXPECT_EQ(test::log_count(line), std::max<std::size_t>(before, 1));
 }
 
 TEST_F(TrArgsTest, WrongNumberOfValuesShowsTheBareDutchTemplate) {

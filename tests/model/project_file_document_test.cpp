@@ -2,11 +2,13 @@
 // of every record in both written forms, the autosave file and its restore.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "json/value.h"
 #include "model/autosave.h"
@@ -321,6 +323,28 @@ TEST_F(AutosaveFile, AnUnrestorableAutosaveIsMovedAside) {
     const AutosaveRestore again = restore_autosave_from(file_);
     ASSERT_TRUE(again.moved_aside);
     EXPECT_EQ(again.moved_aside->filename(), "autosave-niet-hersteld-2.velduran");
+}
+
+TEST_F(AutosaveFile, KeptAsideOnceAndOnlyTheNewestCopies) {
+    put(file_, "eerste");
+    ASSERT_TRUE(keep_autosave_aside(file_));
+    // The same bytes again: kept already, the file stays for the next write.
+    put(file_, "eerste");
+    EXPECT_FALSE(keep_autosave_aside(file_));
+    EXPECT_TRUE(fs::exists(file_));
+    for (int i = 2; i <= 12; ++i) {
+        put(file_, "kopie " + std::to_string(i));
+        const std::optional<fs::path> aside = keep_autosave_aside(file_);
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->filename(), "autosave-niet-hersteld-" + std::to_string(i) + ".velduran");
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) kept.push_back(entry.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected;
+    for (int i = 3; i <= 12; ++i) expected.push_back("autosave-niet-hersteld-" + std::to_string(i) + ".velduran");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(AutosaveFile, TheLegacyFileIsReadWhenTheAutosaveIsMissing) {

@@ -2,6 +2,7 @@
 // the example house.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -135,6 +136,110 @@ TEST(PlanSheet, PointsAreFoundBeforeElements) {
     // Nothing selected: no highlight disc anywhere.
     for (const Shape& shape : s.shapes) EXPECT_FALSE(std::holds_alternative<ShapeCircle>(shape) &&
                                                      std::get<ShapeCircle>(shape).fill == ShapeColour::IceBlue);
+}
+
+// The squares of a wall as the label placement defines them: every one of
+// the m + 1 points along it, whatever its length.
+std::vector<Rect4> every_wall_square(Vec2 a, Vec2 b) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const int m = std::max(static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) / 20.0f)), 1);
+    std::vector<Rect4> out;
+    for (int i = 0; i <= m; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(m);
+        const Vec2 p{a.x + dx * t, a.y + dy * t};
+        out.push_back({p.x - 12, p.y - 12, p.x + 12, p.y + 12});
+    }
+    return out;
+}
+
+bool overlaps(const Rect4& a, const Rect4& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
+
+// Only the squares that can touch a label are looked at: exactly those of
+// the whole wall that overlap the region, for walls in, across, along and
+// beyond it, in either direction.
+TEST(WallLabelObstacles, TheSquaresInTheRegionAreThoseOfTheWholeWall) {
+    const Rect4 region{0, 0, 2970, 2100};
+    struct Case {
+        Vec2 a, b;
+    };
+    const Case cases[] = {
+        {{100, 100}, {900, 100}},                // inside
+        {{900, 700}, {100, 1300}},               // inside, slanting back
+        {{-200000, 1000}, {200000, 1000}},       // 4 km across the page
+        {{1500, 200000}, {1500, -200000}},       // 4 km up through it
+        {{-150000, -100000}, {150000, 110000}},  // slanting through a corner region
+        {{-5000, 2111}, {8000, 2111}},           // along the edge: squares just reach it
+        {{-5000, 2112}, {8000, 2112}},           // just too far
+        {{-200000, -500}, {-190000, -500}},      // far away
+        {{400, 400}, {400, 400}},                // no length
+        {{2960, 50}, {2990, 50}},                // ends just outside
+    };
+    for (const Case& c : cases) {
+        std::vector<Rect4> expected;
+        for (const Rect4& square : every_wall_square(c.a, c.b))
+            if (overlaps(square, region)) expected.push_back(square);
+        std::vector<Rect4> got;
+        wall_label_obstacles(c.a, c.b, region, got);
+        EXPECT_EQ(got, expected) << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y;
+    }
+}
+
+TEST(WallLabelObstacles, AWallLongerThanThePageCostsNoMoreThanThePage) {
+    std::vector<Rect4> squares;
+    wall_label_obstacles({-200000, 1000}, {200000, 1000}, {0, 0, 2970, 2100}, squares);
+    EXPECT_LE(squares.size(), 2970u / 20u + 3u);
+    squares.clear();
+    wall_label_obstacles({-1e30f, 1000}, {1e30f, 1000}, {0, 0, 2970, 2100}, squares);
+    EXPECT_LE(squares.size(), 2u);
+    squares.clear();
+    wall_label_obstacles({std::nanf(""), 0}, {10, 10}, {0, 0, 2970, 2100}, squares);
+    EXPECT_TRUE(squares.empty());
+}
+
+// A mark's label moves away from the walls beside it, to the same place
+// whether the walls are as long as the room or run on for kilometres.
+TEST(PlanSheet, LabelsKeepClearOfWallsShortOrLong) {
+    ASSERT_TRUE(set_language("nl"));
+    const Vec2 pos{1000, 1000};
+    Sheet scratch;
+    const Rect4 symbol = symbol_with_bounds(scratch, 123, pos, 70.0f, 0.0f, ShapeColour::Ink);
+    enum class Side { Right, Left, Above };
+    struct Case {
+        bool right_wall;
+        bool left_wall;
+        float half_length;
+        Side side;
+    };
+    const Case cases[] = {
+        {false, false, 0, Side::Right},       {true, false, 800, Side::Left},
+        {true, false, 200000, Side::Left},    {true, true, 800, Side::Above},
+        {true, true, 200000, Side::Above},
+    };
+    for (const Case& c : cases) {
+        Project p = one_room(100);
+        Floor& floor = p.plan.floors[0];
+        floor.rooms.clear();
+        floor.marks.push_back(Mark{50, {}, pos, 0.0f, "M1", 1.0f});
+        const auto wall_at = [&](std::uint64_t id, float x) {
+            floor.walls.push_back(Wall{id, {x, pos.y - c.half_length}, {x, pos.y + c.half_length}});
+        };
+        if (c.right_wall) wall_at(60, symbol[2] + 20);
+        if (c.left_wall) wall_at(61, symbol[0] - 20);
+        const Sheet s = plan_sheet(p, 0);
+        const ShapeText* label = nullptr;
+        for (const ShapeText* t : texts(s))
+            if (t->text == "M1") label = t;
+        ASSERT_NE(label, nullptr);
+        switch (c.side) {
+        case Side::Right: EXPECT_GT(label->x, symbol[2]); break;
+        case Side::Left: EXPECT_LT(label->x, symbol[0]); break;
+        case Side::Above: EXPECT_LT(label->y, symbol[1]); break;
+        }
+        EXPECT_LT(std::fabs(label->y - (c.side == Side::Above ? symbol[1] - 5 - 0.9f * 22 / 2 : (symbol[1] + symbol[3]) / 2)),
+                  0.01f)
+            << c.half_length;
+    }
 }
 
 TEST(PlanSheet, ExampleHouseFloorsBuild) {

@@ -54,5 +54,53 @@ TEST(PaintShapes, EveryKindPaintsAndBadNumbersAreLeftOut) {
     EXPECT_GT(vertices, 0);
 }
 
+TEST(ImagePaint, APictureWithoutTextureGetsThePlaceholderBox) {
+    int texture_stand_in = 0;
+    PictureTextures pictures;
+    pictures["plan.png"] = PictureTexture{&texture_stand_in, 8, 8};
+    pictures["mislukt.png"] = PictureTexture{nullptr, 0, 0};
+    const ShapeView view{ImVec2(10, 20), 2.0f};
+    struct Case {
+        const char* source;
+        float w;
+        ImagePaint::Kind kind;
+    };
+    const Case cases[] = {
+        {"plan.png", 40.0f, ImagePaint::Kind::Picture},
+        {"ontbreekt.png", 40.0f, ImagePaint::Kind::Placeholder},  // file missing: never uploaded
+        {"mislukt.png", 40.0f, ImagePaint::Kind::Placeholder},
+        {"ontbreekt.png", std::nanf(""), ImagePaint::Kind::Nothing},
+    };
+    for (const Case& c : cases) {
+        const ImagePaint paint = image_paint(ShapeImage{false, false, c.w, 20, 0, 100, 50, c.source}, view, pictures);
+        EXPECT_EQ(paint.kind, c.kind) << c.source;
+        if (c.kind == ImagePaint::Kind::Nothing) continue;
+        EXPECT_EQ(paint.texture, c.kind == ImagePaint::Kind::Picture ? &texture_stand_in : nullptr);
+        // Top-left, top-right, bottom-right, bottom-left on screen.
+        const ImVec2 expected[4] = {{170, 100}, {250, 100}, {250, 140}, {170, 140}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(paint.corners[i].x, expected[i].x) << c.source << " " << i;
+            EXPECT_FLOAT_EQ(paint.corners[i].y, expected[i].y) << c.source << " " << i;
+        }
+    }
+    // A quarter turn takes the corners round the centre with the picture.
+    const ImagePaint turned = image_paint(ShapeImage{false, false, 40, 20, 90, 100, 50, "x"}, view, pictures);
+    EXPECT_NEAR(turned.corners[0].x, 10 + 2 * 110.0f, 1e-3f);
+    EXPECT_NEAR(turned.corners[0].y, 20 + 2 * 30.0f, 1e-3f);
+}
+
+TEST(PaintShapes, AMissingPictureIsDrawnAsItsBox) {
+    test::UiHarness ui;
+    const std::vector<Shape> shapes = {ShapeImage{false, false, 100, 50, 0, 100, 100, "ontbreekt.png"}};
+    int vertices = 0;
+    ui.frame([&] {
+        ImDrawList* painter = ImGui::GetWindowDrawList();
+        const int before = painter->VtxBuffer.Size;
+        paint_shapes(shapes, painter, ShapeView{ImVec2(0, 0), 1.0f}, {}, ImVec2(0, 0), ImVec2(800, 800));
+        vertices = painter->VtxBuffer.Size - before;
+    });
+    EXPECT_GT(vertices, 0) << "the outline and its diagonals";
+}
+
 }  // namespace
 }  // namespace vd
