@@ -251,14 +251,16 @@ void move_opening(Floor& f, Vec2 from, Vec2 to) {
     std::exit(1);
 }
 
-void add_stair(Plan& plan, Floor& f, Vec2 c) {
-    Opening stair;
-    stair.id = plan.next_id++;
-    stair.kind = OpeningKind::Trap;
-    stair.c = c;
-    stair.len = 480;
-    stair.width = 160;
-    f.openings.push_back(stair);
+void add_opening(Plan& plan, Floor& f, OpeningKind kind, Vec2 c, float angle, float len, float width, bool outer) {
+    Opening o;
+    o.id = plan.next_id++;
+    o.kind = kind;
+    o.c = c;
+    o.angle = angle;
+    o.len = len;
+    o.width = width;
+    o.outer = outer;
+    f.openings.push_back(o);
 }
 
 // One evacuation sign as the electrician places it on the floor, in plan
@@ -743,7 +745,7 @@ Project cafe() {
                                   "1ste verdieping (deel 2)", "2de verdieping"};
     const int walls[6] = {10, 24, 16, 18, 12, 14};
     const int windows[6] = {0, 4, 3, 4, 2, 2};
-    const int doors[6] = {2, 3, 3, 3, 2, 1};
+    const int doors[6] = {2, 3, 2, 3, 2, 1};
     const std::vector<std::vector<RoomBox>> rooms = {
         {{"Kelder", 200, 150, 1800, 1750, true},
          {"Koelcel", 1800, 150, 2700, 900, false},
@@ -766,9 +768,11 @@ Project cafe() {
     move_opening(plan.floors[1], {1950, 1750}, {700, 1750});
     move_opening(plan.floors[1], {2700, 630}, {2700, 1400});
     move_opening(plan.floors[2], {1800, 790}, {1800, 1300});
+    add_opening(plan, plan.floors[2], OpeningKind::Deur, {1950, 1750}, 0, 180, 180, true);
     // One stairwell from the cellar to the attic, along the back wall of the
     // bar, clear of the first row of points.
-    for (const std::size_t f : {0u, 1u, 3u, 5u}) add_stair(plan, plan.floors[f], {500, 285});
+    for (const std::size_t f : {0u, 1u, 3u, 5u})
+        add_opening(plan, plan.floors[f], OpeningKind::Trap, {500, 285}, 0, 480, 160, false);
     place_in_rooms(p, rooms);
     const int board_floor[7] = {1, 0, 0, 5, 1, 1, 2};
     for (int i = 0; i < 7; ++i) {
@@ -808,7 +812,7 @@ Project cafe() {
     const std::vector<EvacSpot> spots[6] = {
         // Kelder: out by the stair.
         {{E::Noodverlichting, 500, 480, 0}, {E::Vluchtrichting, 1450, 790, 180}, {E::Vluchtrichting, 560, 760, 270},
-         {E::Vluchtrichting, 2160, 1200, 270}, {E::Brandblusser, 950, 330, 0}, {E::Branddetector, 1000, 1250, 0},
+         {E::Vluchtrichting, 2160, 1200, 270}, {E::Brandblusser, 850, 330, 0}, {E::Branddetector, 1000, 1250, 0},
          {E::Branddetector, 2250, 1450, 0}, {E::Sirene, 1400, 1550, 0}, {E::Handmelder, 280, 560, 0},
          {E::Hier, 800, 560, 0}},
         // Gelijkvloers: the front door and the kitchen's back door.
@@ -825,7 +829,7 @@ Project cafe() {
          {E::Hier, 1400, 1500, 0}},
         // 1ste verdieping: through the bathroom and room 1 to the stair.
         {{E::Noodverlichting, 500, 480, 0}, {E::Vluchtrichting, 1250, 790, 180}, {E::Vluchtrichting, 560, 800, 270},
-         {E::Vluchtrichting, 1980, 1150, 270}, {E::Brandblusser, 950, 330, 0}, {E::Branddetector, 900, 1150, 0},
+         {E::Vluchtrichting, 1980, 1150, 270}, {E::Brandblusser, 850, 330, 0}, {E::Branddetector, 900, 1150, 0},
          {E::Branddetector, 1200, 400, 0}, {E::Handmelder, 280, 560, 0}, {E::Sirene, 900, 1550, 0},
          {E::Hier, 800, 560, 0}},
         // 1ste verdieping (deel 2): the fire escape from the hall.
@@ -835,7 +839,7 @@ Project cafe() {
          {E::Hier, 1400, 1400, 0}},
         // 2de verdieping: down the stair.
         {{E::Noodverlichting, 500, 480, 0}, {E::Vluchtrichting, 1500, 800, 180}, {E::Vluchtrichting, 560, 800, 270},
-         {E::Brandblusser, 950, 400, 0}, {E::Branddetector, 1100, 1000, 0}, {E::Branddetector, 2100, 1000, 0},
+         {E::Brandblusser, 850, 330, 0}, {E::Branddetector, 1100, 1000, 0}, {E::Branddetector, 2100, 1000, 0},
          {E::Handmelder, 280, 560, 0}, {E::Sirene, 1600, 1400, 0}, {E::Hier, 800, 560, 0}},
     };
     p.evac_others.clear();
