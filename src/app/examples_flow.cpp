@@ -1,5 +1,8 @@
 #include "app/examples_flow.h"
 
+#include <utility>
+
+#include "app/frame_steps.h"
 #include "app/undo.h"
 #include "draw/title_block.h"
 #include "lang/tr.h"
@@ -10,9 +13,11 @@ namespace vd {
 
 namespace {
 
-// What every fresh project gets: no file, nothing selected, the first floor
-// fitted anew, and a frame copy of the new project, so that the end of this
-// frame does not take the replacement for an edit.
+// What every fresh project gets: no file, nothing selected, the first floor,
+// every canvas with the preferred grid and ortho and fitted anew on its next
+// draw (the sheets of the project before have nothing to do with the new
+// ones), and a frame copy of the new project, so that the end of this frame
+// does not take the replacement for an edit.
 void settle_fresh_project(App& app) {
     app.file_path.reset();
     app.changed = false;
@@ -20,7 +25,8 @@ void settle_fresh_project(App& app) {
     app.current_floor = 0;
     app.plan_selection.reset();
     app.plan_multi_selection.clear();
-    app.canvas_views[static_cast<std::size_t>(CanvasSlot::Plan)].fit_requested = true;
+    views_take_prefs(app);
+    for (CanvasView& view : app.canvas_views) view.fit_requested = true;
     app.frame_copy = app.project;
 }
 
@@ -42,10 +48,14 @@ void start_project(App& app, bool example_house) {
 }
 
 void load_example_business(App& app) {
+    // cafe_example falls back to a substitute shop of its own when the
+    // stored text cannot be read, and marks the result as an example.
+    load_example_business(app, cafe_example());
+}
+
+void load_example_business(App& app, Project cafe) {
     start_project(app, true);
-    // cafe_example falls back to a substitute of its own when the stored
-    // text cannot be read, and marks the result as an example.
-    app.project = cafe_example();
+    app.project = std::move(cafe);
     app.from_example = true;
     settle_fresh_project(app);
     app.status = tr("app.voorbeeldcafe_geladen_niet_huishoudelijk", "Voorbeeldcafé geladen (niet-huishoudelijk)");
@@ -54,6 +64,8 @@ void load_example_business(App& app) {
 bool open_requested_example(App& app, std::string_view key) {
     if (key == "woning") {
         start_project(app, true);
+        // The user came from the web site: say where the house came from.
+        app.status = tr("desktop.voorbeeld_geopend", "Voorbeeldwoning geopend vanuit de webversie.");
         return true;
     }
     if (key == "zaak") {

@@ -6,7 +6,6 @@
 #include "model/project_file.h"
 
 namespace vd {
-namespace {
 
 void views_take_prefs(App& app) {
     for (CanvasView& view : app.canvas_views) {
@@ -14,8 +13,6 @@ void views_take_prefs(App& app) {
         view.ortho = app.prefs.ortho;
     }
 }
-
-}  // namespace
 
 void frame_start_steps(App& app) {
     if (!app.project.plan.abs_sizes) make_symbol_sizes_absolute(app.project);

@@ -6,6 +6,11 @@
 
 namespace vd {
 
+// Every canvas view takes the grid and ortho switches of the preferences:
+// at start, when a project is started afresh, and when one view's switches
+// became the preferences.
+void views_take_prefs(App& app);
+
 // Before drawing, in every frame: a plan from an older version gets its
 // symbol sizes made absolute; in the first frame the grid and ortho
 // preferences go into every canvas view; a project with a file is no longer

@@ -58,20 +58,34 @@ void derive_control_links(Project& project) {
     for (std::uint64_t id : ids) link_kring_switches(project.rcds, id);
 }
 
-Project stored_example(std::string_view item) {
-    if (const auto text = unpack_item(item)) {
-        ExampleRead read = load_example_json(*text);
-        if (read.project) return mark_as_example(std::move(*read.project));
-    }
-    Project house = build_example_house();
-    derive_control_links(house);
-    return mark_as_example(std::move(house));
+std::optional<Project> read_stored_example(std::optional<std::string_view> text) {
+    if (!text) return std::nullopt;
+    ExampleRead read = load_example_json(*text);
+    return std::move(read.project);
+}
+
+std::optional<std::string_view> view_of(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
 }  // namespace
 
-Project cafe_example() { return stored_example("model/zaak.velduran"); }
+Project cafe_example_from(std::optional<std::string_view> text) {
+    if (std::optional<Project> read = read_stored_example(text)) return mark_as_example(std::move(*read));
+    return mark_as_example(build_example_shop());
+}
 
-Project household_example() { return stored_example("model/woning.velduran"); }
+Project cafe_example() {
+    const std::optional<std::string> text = unpack_item("model/zaak.velduran");
+    return cafe_example_from(view_of(text));
+}
+
+Project household_example() {
+    const std::optional<std::string> text = unpack_item("model/woning.velduran");
+    if (std::optional<Project> read = read_stored_example(view_of(text))) return mark_as_example(std::move(*read));
+    Project house = build_example_house();
+    derive_control_links(house);
+    return mark_as_example(std::move(house));
+}
 
 }  // namespace vd

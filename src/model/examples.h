@@ -28,9 +28,12 @@ bool is_unchanged_example(const Project& project);
 // an example. Never fails.
 Project household_example();
 
-// The built-in café example, marked as an example; the house built in code
-// when its stored text cannot be read. Never fails.
+// The built-in café example, marked as an example; the substitute shop
+// (build_example_shop) when its stored text cannot be read. Never fails.
 Project cafe_example();
+
+// cafe_example from the given stored text, or from none.
+Project cafe_example_from(std::optional<std::string_view> text);
 
 // An example's text read as a project, with today's date, mixed circuits
 // split and the plan brought to a standard scale. The error of the reader
@@ -54,5 +57,12 @@ void localize_example(Project& project);
 // room: 13 circuits, 28 points, placed automatically on a two-floor plan.
 // Texts are translated as the house is built. Never fails.
 Project build_example_house();
+
+// The non-household example that stands in for the café: the example house
+// as a shop with a workshop and storage (no household, built 1975), an
+// unearthed workshop socket and emergency lights added, four rooms of risk
+// analysis and an evacuation plan of the ground floor. Texts are translated
+// as it is built. Never fails.
+Project build_example_shop();
 
 }  // namespace vd

@@ -200,7 +200,7 @@ TEST(AppStart, HandedOverExampleEndsTheRestoredSession) {
     const std::vector<std::string_view> args = {"velduran://open?example=woning"};
     take_handed_over_requests(app, parse_command_line(args));
     EXPECT_FALSE(app.autosave_restored);
-    EXPECT_EQ(app.status, "Voorbeeldwoning geladen");
+    EXPECT_EQ(app.status, "Voorbeeldwoning geopend vanuit de webversie.");
     app.frame_count = 1;
     app_exit(app, StartPaths{folder.path()});
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "autosave-niet-hersteld.velduran"));

@@ -52,6 +52,17 @@ TEST(ExamplesFlow, FreshProjectsAreUnchangedAndWithoutFile) {
     }
 }
 
+TEST(ExamplesFlow, TheShopStandingInForTheCafeOpensAsTheCafeWould) {
+    App app = with_own_project();
+    load_example_business(app, cafe_example_from(std::nullopt));
+    EXPECT_EQ(app.status, "Voorbeeldcafé geladen (niet-huishoudelijk)");
+    EXPECT_EQ(app.project.info.name, "Voorbeeldwinkel");
+    EXPECT_FALSE(app.project.info.household);
+    EXPECT_TRUE(app.from_example);
+    EXPECT_TRUE(is_unchanged_example(app.project));
+    EXPECT_EQ(app.undo.undo_snapshots.size(), 1u);
+}
+
 TEST(ExamplesFlow, NewProjectTakesTheInstallerDetails) {
     App app = with_own_project();
     app.installer = Installer{"Vonk BV", "Jan", "Straat 1", "3000 Leuven", "016", "a@b.be", "BE0", ""};
@@ -59,12 +70,45 @@ TEST(ExamplesFlow, NewProjectTakesTheInstallerDetails) {
     EXPECT_NE(app.project.info.installer.find("Vonk BV"), std::string::npos) << app.project.info.installer;
 }
 
+TEST(ExamplesFlow, EveryCanvasTakesThePreferredGridAndOrthoAndFits) {
+    void (*const starts[])(App&) = {[](App& a) { start_project(a, false); },
+                                    [](App& a) { start_project(a, true); },
+                                    [](App& a) { load_example_business(a); }};
+    for (const bool preferred : {true, false}) {
+        for (auto* start : starts) {
+            App app = with_own_project();
+            app.prefs.grid = preferred;
+            app.prefs.ortho = preferred;
+            for (CanvasView& view : app.canvas_views) {
+                view.grid = !preferred;
+                view.ortho = !preferred;
+                view.fit_requested = false;
+            }
+            start(app);
+            for (std::size_t i = 0; i < app.canvas_views.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(app.canvas_views[i].grid, preferred);
+                EXPECT_EQ(app.canvas_views[i].ortho, preferred);
+                EXPECT_TRUE(app.canvas_views[i].fit_requested);
+            }
+        }
+    }
+}
+
 TEST(ExamplesFlow, RequestedExamples) {
     App app = with_own_project();
+    app.status = "eerder";
     EXPECT_FALSE(open_requested_example(app, "villa"));
     EXPECT_EQ(app.project.info.name, "Eigen");
+    EXPECT_EQ(app.status, "eerder");
+    EXPECT_TRUE(open_requested_example(app, "woning"));
+    EXPECT_TRUE(app.from_example);
+    EXPECT_EQ(app.project.info.name, "Familie Vormelin");
+    EXPECT_EQ(app.status, "Voorbeeldwoning geopend vanuit de webversie.");
     EXPECT_TRUE(open_requested_example(app, "zaak"));
     EXPECT_TRUE(app.from_example);
+    EXPECT_FALSE(app.project.info.household);
+    EXPECT_EQ(app.status, "Voorbeeldcafé geladen (niet-huishoudelijk)");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "lang/language_files.h"
 #include "model/defaults.h"
 #include "model/examples.h"
+#include "safety/room_risk.h"
 
 namespace vd {
 namespace {
@@ -94,6 +98,59 @@ TEST(HouseholdExample, BrokenTextGivesTheReadersError) {
 
 namespace vd {
 namespace {
+
+// The café's stored text missing or unreadable: the shop stands in, a
+// non-household example with its own risks and evacuation plan, never the
+// household house.
+TEST(CafeExample, AShopStandsInWhenTheStoredTextCannotBeRead) {
+    set_language("nl");
+    for (const std::optional<std::string_view> text :
+         {std::optional<std::string_view>(), std::optional<std::string_view>("{\"info\": 3")}) {
+        const Project p = cafe_example_from(text);
+        EXPECT_TRUE(is_unchanged_example(p));
+        EXPECT_FALSE(p.info.household);
+        EXPECT_EQ(p.info.name, "Voorbeeldwinkel");
+        EXPECT_EQ(p.info.street, "Marktplein 5");
+        EXPECT_EQ(p.info.city, "9000 Gent");
+        EXPECT_EQ(p.info.building_kind, "Winkel");
+        EXPECT_EQ(p.info.build_year, 1975u);
+        EXPECT_EQ(p.info.date, today_text());
+        EXPECT_TRUE(p.info.phone.empty() && p.info.installer_address.empty());
+
+        ASSERT_EQ(p.risks.size(), 4u);
+        EXPECT_EQ(p.risks[1].room, "Atelier");
+        EXPECT_EQ(p.risks[1].codes, (std::array<std::uint8_t, 9>{4, 3, 4, 1, 3, 4, 2, 1, 2}));
+        EXPECT_EQ(p.risks[1].note, "Houtbewerking: stof en spaanders");
+        EXPECT_EQ(p.risks[3].room, "Sanitair");
+
+        EXPECT_EQ(p.evac.title, "Evacuatieplan gelijkvloers");
+        EXPECT_EQ(p.evac.plan_floor, 0u);
+        ASSERT_EQ(p.evac.items.size(), 13u);
+        EXPECT_EQ(p.evac.next_id, 14u);
+        EXPECT_EQ(p.evac.items[0], (EvacItem{1, EvacKind::Nooduitgang, {300, 1700}, 180, ""}));
+        EXPECT_EQ(p.evac.items[12], (EvacItem{13, EvacKind::Hier, {1100, 1400}, 0, ""}));
+        EXPECT_TRUE(p.evac_others.empty());
+
+        // The two points added to the house, in id order.
+        const Kring& workshop = p.rcds[1].kringen[0];
+        EXPECT_EQ(workshop.name, "Atelier en sanitair");
+        const Point& socket = workshop.points.back();
+        EXPECT_EQ(socket.id, 47u);
+        EXPECT_EQ(socket.room, "Atelier");
+        EXPECT_FALSE(socket.earthed);
+        EXPECT_TRUE(socket.child_safe);
+        EXPECT_FALSE(socket.place);
+        const Point& light = p.rcds[0].kringen[0].points.back();
+        EXPECT_EQ(light.id, 48u);
+        EXPECT_EQ(light.kind, PointKind::Noodverlichting);
+        EXPECT_EQ(light.count, 3u);
+        EXPECT_EQ(p.next_id, 49u);
+
+        // An evacuation plan that the compliance check accepts.
+        for (const AreiFinding& f : room_risk_findings(p))
+            EXPECT_NE(f.severity, FindingSeverity::NietConform) << f.key;
+    }
+}
 
 TEST(CafeExample, LoadsFromTheBuiltInText) {
     set_language("nl");

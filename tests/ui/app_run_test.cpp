@@ -35,10 +35,10 @@ TEST(AppRun, HouseholdExampleFromTheWebThenEditUndoSaveAndExit) {
     apply_start_requests(parse_command_line(std::vector<std::string_view>{"velduran://open?example=woning"}));
     app_start(app, paths, std::nullopt);
     ui.frame(draw);
-    EXPECT_EQ(app.status, "Voorbeeldwoning geladen");
+    EXPECT_EQ(app.status, "Voorbeeldwoning geopend vanuit de webversie.");
     EXPECT_TRUE(is_unchanged_example(app.project));
     EXPECT_FALSE(app.changed);  // a project just loaded is not shown as changed
-    ASSERT_NE(ui.find("Voorbeeldwoning geladen"), nullptr);
+    ASSERT_NE(ui.find("Voorbeeldwoning geopend vanuit de webversie."), nullptr);
 
     app.centre_tab = CentreTab::FuseList;
     ui.frame(draw);

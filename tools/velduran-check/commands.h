@@ -20,8 +20,14 @@ int usage();
 // opened (non-finite numbers cleared, identifiers raised above those in use).
 enum class ProjectUse { AsRead, AsOpened };
 
-// project_input.cpp: the project of a file, or none with the reader's
-// message (or "cannot read <path>") on stderr.
+// A project argument "example:woning" or "example:zaak" names a built-in
+// example instead of a file: the project as the program opens it (today's
+// date, the plan at a standard scale, the example mark that brings the
+// watermark), whatever the command's `ProjectUse`.
+inline constexpr std::string_view kExamplePrefix = "example:";
+
+// project_input.cpp: the project of a file or a built-in example, or none
+// with the reader's message (or "cannot read <path>") on stderr.
 std::optional<Project> read_project_file(std::string_view path, ProjectUse use);
 
 // check_json.cpp

@@ -37,6 +37,8 @@ constexpr Command kCommands[] = {
 int usage() {
     std::cerr << "usage: velduran-check <command> [arguments]\n";
     for (const Command& c : kCommands) std::cerr << "  " << c.synopsis << "\n";
+    std::cerr << "a project <in> may also be example:woning or example:zaak, the built-in example as the\n"
+                 "program opens it\n";
     return 2;
 }
 

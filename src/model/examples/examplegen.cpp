@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
+#include "safety/evac.h"
 
 namespace vd {
 namespace {
@@ -232,6 +234,60 @@ void place_in_rooms(Project& p, const std::vector<std::vector<RoomBox>>& floors)
                                        0.0f, 1.0f};
         }
     }
+}
+
+// Moves the opening centred at `from` to `to`, along its own wall: the
+// generator spreads the openings evenly, and a few of them belong where the
+// building's use puts them (the café's front door in the bar). The generator
+// stops when no opening stands at `from`.
+void move_opening(Floor& f, Vec2 from, Vec2 to) {
+    for (Opening& o : f.openings)
+        if (std::fabs(o.c.x - from.x) < 0.5f && std::fabs(o.c.y - from.y) < 0.5f) {
+            o.c = to;
+            return;
+        }
+    std::fprintf(stderr, "floor %s: no opening at %g, %g\n", f.name.c_str(), static_cast<double>(from.x),
+                 static_cast<double>(from.y));
+    std::exit(1);
+}
+
+void add_opening(Plan& plan, Floor& f, OpeningKind kind, Vec2 c, float angle, float len, float width, bool outer) {
+    Opening o;
+    o.id = plan.next_id++;
+    o.kind = kind;
+    o.c = c;
+    o.angle = angle;
+    o.len = len;
+    o.width = width;
+    o.outer = outer;
+    f.openings.push_back(o);
+}
+
+// One evacuation sign as the electrician places it on the floor, in plan
+// units; the generator maps it onto the plan's sheet.
+struct EvacSpot {
+    EvacKind kind;
+    float x, y;
+    float angle;
+};
+
+// The plan of one floor with its signs at their sheet positions, through
+// the same fit of the floor that the evacuation sheet draws it with.
+Evac evac_plan_of(const Plan& plan, std::string title, std::uint64_t floor, const std::vector<EvacSpot>& spots) {
+    Evac e;
+    e.title = std::move(title);
+    e.plan_floor = floor;
+    const std::optional<EvacFit> fit = evac_floor_fit(plan.floors, floor);
+    if (!fit) {
+        std::fprintf(stderr, "evacuation plan %s: its floor has no extent\n", e.title.c_str());
+        std::exit(1);
+    }
+    const EvacMapping mapping = evac_plan_mapping(e, *fit);
+    for (const EvacSpot& spot : spots) {
+        const Vec2 at = mapping.apply({spot.x, spot.y});
+        e.items.push_back(EvacItem{e.next_id++, spot.kind, {std::round(at.x), std::round(at.y)}, spot.angle, ""});
+    }
+    return e;
 }
 
 Project household() {
@@ -688,7 +744,7 @@ Project cafe() {
     const char* floor_names[6] = {"Kelder", "Gelijkvloers", "Gelijkvloers (deel 2)", "1ste verdieping",
                                   "1ste verdieping (deel 2)", "2de verdieping"};
     const int walls[6] = {10, 24, 16, 18, 12, 14};
-    const int windows[6] = {0, 5, 3, 4, 2, 2};
+    const int windows[6] = {0, 4, 3, 4, 2, 2};
     const int doors[6] = {2, 3, 2, 3, 2, 1};
     const std::vector<std::vector<RoomBox>> rooms = {
         {{"Kelder", 200, 150, 1800, 1750, true},
@@ -706,6 +762,17 @@ Project cafe() {
     };
     for (std::size_t f = 0; f < 6; ++f)
         plan.floors.push_back(floor_from_rooms(plan, floor_names[f], rooms[f], walls[f], windows[f], doors[f]));
+    // The front door opens from the bar onto the square, the kitchen's back
+    // door lower on the side wall; on the second part of the ground floor
+    // the hall is reached from the bar and leads out to the street.
+    move_opening(plan.floors[1], {1950, 1750}, {700, 1750});
+    move_opening(plan.floors[1], {2700, 630}, {2700, 1400});
+    move_opening(plan.floors[2], {1800, 790}, {1800, 1300});
+    add_opening(plan, plan.floors[2], OpeningKind::Deur, {1950, 1750}, 0, 180, 180, true);
+    // One stairwell from the cellar to the attic, along the back wall of the
+    // bar, clear of the first row of points.
+    for (const std::size_t f : {0u, 1u, 3u, 5u})
+        add_opening(plan, plan.floors[f], OpeningKind::Trap, {500, 285}, 0, 480, 160, false);
     place_in_rooms(p, rooms);
     const int board_floor[7] = {1, 0, 0, 5, 1, 1, 2};
     for (int i = 0; i < 7; ++i) {
@@ -732,24 +799,52 @@ Project cafe() {
                                  "publiek BD3"};
     for (int i = 0; i < 5; ++i) p.risks.push_back(RoomRisk{risk_rooms[i], risk_codes[i], risk_notes[i]});
 
+    // The evacuation plans, one per floor, signs where an electrician puts
+    // them: the exits at the outer doors (the front door onto the square,
+    // the kitchen's back door, the hall's street door, the upper hall's fire
+    // escape) with an emergency light at each; the floors without an outer
+    // door escape by the stair, with its light at the foot; escape
+    // directions along the routes; extinguishers beside the exits and the
+    // stair; a call point by each way out; the fire panel at the front door;
+    // the assembly point outside on the square. As many emergency lights as
+    // the installation has (nine) and more than there are exits.
+    using E = EvacKind;
+    const std::vector<EvacSpot> spots[6] = {
+        // Kelder: out by the stair.
+        {{E::Noodverlichting, 500, 480, 0}, {E::Vluchtrichting, 1450, 790, 180}, {E::Vluchtrichting, 560, 760, 270},
+         {E::Vluchtrichting, 2160, 1200, 270}, {E::Brandblusser, 850, 330, 0}, {E::Branddetector, 1000, 1250, 0},
+         {E::Branddetector, 2250, 1450, 0}, {E::Sirene, 1400, 1550, 0}, {E::Handmelder, 280, 560, 0},
+         {E::Hier, 800, 560, 0}},
+        // Gelijkvloers: the front door and the kitchen's back door.
+        {{E::Nooduitgang, 700, 1640, 90}, {E::Nooduitgang, 2590, 1400, 0}, {E::Noodverlichting, 700, 1510, 0},
+         {E::Noodverlichting, 2590, 1270, 0}, {E::Noodverlichting, 500, 480, 0}, {E::Noodverlichting, 1650, 790, 0},
+         {E::Vluchtrichting, 600, 1100, 90}, {E::Vluchtrichting, 2250, 1400, 0}, {E::Brandblusser, 950, 1640, 0},
+         {E::Brandblusser, 2600, 1620, 0}, {E::Handmelder, 480, 1640, 0}, {E::Brandcentrale, 300, 1400, 0},
+         {E::Branddetector, 1000, 700, 0}, {E::Branddetector, 2250, 700, 0}, {E::Sirene, 1300, 330, 0},
+         {E::Verzamelplaats, 1300, 1850, 0}, {E::Hier, 1000, 1450, 0}},
+        // Gelijkvloers (deel 2): through the hall to the street.
+        {{E::Nooduitgang, 1950, 1640, 90}, {E::Noodverlichting, 1950, 1510, 0}, {E::Vluchtrichting, 1400, 1300, 0},
+         {E::Vluchtrichting, 2160, 1150, 90}, {E::Brandblusser, 2250, 1640, 0}, {E::Handmelder, 2250, 1500, 0},
+         {E::Branddetector, 1000, 900, 0}, {E::Branddetector, 2450, 1200, 0}, {E::Sirene, 700, 400, 0},
+         {E::Hier, 1400, 1500, 0}},
+        // 1ste verdieping: through the bathroom and room 1 to the stair.
+        {{E::Noodverlichting, 500, 480, 0}, {E::Vluchtrichting, 1250, 790, 180}, {E::Vluchtrichting, 560, 800, 270},
+         {E::Vluchtrichting, 1980, 1150, 270}, {E::Brandblusser, 850, 330, 0}, {E::Branddetector, 900, 1150, 0},
+         {E::Branddetector, 1200, 400, 0}, {E::Handmelder, 280, 560, 0}, {E::Sirene, 900, 1550, 0},
+         {E::Hier, 800, 560, 0}},
+        // 1ste verdieping (deel 2): the fire escape from the hall.
+        {{E::Nooduitgang, 2590, 630, 0}, {E::Noodverlichting, 2590, 780, 0}, {E::Vluchtrichting, 1450, 790, 0},
+         {E::Vluchtrichting, 2150, 630, 0}, {E::Brandblusser, 2590, 450, 0}, {E::Handmelder, 2350, 450, 0},
+         {E::Branddetector, 1000, 900, 0}, {E::Branddetector, 2250, 1300, 0}, {E::Sirene, 600, 1500, 0},
+         {E::Hier, 1400, 1400, 0}},
+        // 2de verdieping: down the stair.
+        {{E::Noodverlichting, 500, 480, 0}, {E::Vluchtrichting, 1500, 800, 180}, {E::Vluchtrichting, 560, 800, 270},
+         {E::Brandblusser, 850, 330, 0}, {E::Branddetector, 1100, 1000, 0}, {E::Branddetector, 2100, 1000, 0},
+         {E::Handmelder, 280, 560, 0}, {E::Sirene, 1600, 1400, 0}, {E::Hier, 800, 560, 0}},
+    };
     p.evac_others.clear();
-    // The emergency light first: every plan then has at least as many
-    // lights as exits.
-    const EvacKind kinds[] = {EvacKind::Noodverlichting, EvacKind::Nooduitgang, EvacKind::Vluchtrichting,
-                              EvacKind::Branddetector, EvacKind::Sirene, EvacKind::Brandblusser,
-                              EvacKind::Handmelder, EvacKind::Brandcentrale, EvacKind::Verzamelplaats,
-                              EvacKind::Hier};
-    for (int f = 0; f < 6; ++f) {
-        Evac e;
-        e.title = std::string("Evacuatieplan ") + floor_names[f];
-        e.plan_floor = static_cast<std::uint64_t>(f);
-        const int n = 8 + (f * 2) % 10;
-        for (int i = 0; i < n; ++i) {
-            const EvacKind kind = i == n - 1 ? EvacKind::Hier : kinds[static_cast<std::size_t>(i) % 9];
-            e.items.push_back(EvacItem{e.next_id++, kind,
-                                       {300.0f + 220.0f * static_cast<float>(i % 10), 400.0f + 500.0f * static_cast<float>(i / 10)},
-                                       0.0f, ""});
-        }
+    for (std::size_t f = 0; f < 6; ++f) {
+        Evac e = evac_plan_of(plan, std::string("Evacuatieplan ") + floor_names[f], f, spots[f]);
         if (f < 5) p.evac_others.push_back(std::move(e));
         else p.evac = std::move(e);
     }
