@@ -26,7 +26,7 @@
 #include "platform/file_io.h"
 #include "theme/logo_source.h"
 #include "ui_parts/browser.h"
-#include "ui_parts/help_links.h"
+#include "ui_parts/help_link_hook.h"
 #include "vfs/gtk_file_dialog.h"
 #include "widgets/buttons.h"
 #include "widgets/text_hooks.h"
