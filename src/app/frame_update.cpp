@@ -5,6 +5,8 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "app/app_start.h"
@@ -19,6 +21,8 @@
 #include "app/undo.h"
 #include "app/window_script.h"
 #include "model/edits.h"
+#include "platform/file_io.h"
+#include "widgets/item_log.h"
 #include "widgets/theme.h"
 
 namespace vd {
@@ -77,6 +81,30 @@ bool editing_input() {
     return false;
 }
 
+// Where this frame's items lie, for a scripted run that asks for it
+// ("items"): one item a line, its left, top, right and bottom edge in the
+// window's points, visible (1 or 0), selected (1, 0, or - for items without
+// that state) and its label, separated by tabs.
+std::string item_lines(const kit::ItemLog& log) {
+    std::string out;
+    char edges[96];
+    for (const kit::ItemRecord& item : log.items) {
+        std::snprintf(edges, sizeof edges, "%.0f\t%.0f\t%.0f\t%.0f\t%d\t%s\t", item.min.x, item.min.y, item.max.x,
+                      item.max.y, item.visible ? 1 : 0, item.selected ? (*item.selected ? "1" : "0") : "-");
+        out += edges;
+        for (const char c : item.label) out += c == '\n' || c == '\t' ? ' ' : c;
+        out += '\n';
+    }
+    return out;
+}
+
+// The item log of a scripted run that writes its items; null otherwise.
+kit::ItemLog* script_item_log() {
+    thread_local kit::ItemLog log;
+    const std::optional<ScriptRun>& run = window_script();
+    return run && run->items_path ? &log : nullptr;
+}
+
 }  // namespace
 
 void app_start_with_theme(App& app, const StartPaths& paths,
@@ -105,7 +133,18 @@ void update_app(App& app, FileDialog& dialog, KeyNameFn key_names) {
     if (follow.open) show_open_dialog(app, dialog);
 
     app.menu_requests = MenuRequests{};
+    kit::ItemLog* const items = script_item_log();
+    kit::ItemLog* const outer_log = kit::active_item_log();
+    if (items != nullptr) {
+        items->items.clear();
+        kit::set_item_log(items);
+    }
     draw_frame(app);
+    if (items != nullptr) {
+        kit::set_item_log(outer_log);
+        // A test reads the file while the program runs: it is replaced whole.
+        platform::write_file_if_changed(*window_script()->items_path, item_lines(*items));
+    }
     carry_out_menu_requests(app, dialog);
     import_dropped_files(app);
 
