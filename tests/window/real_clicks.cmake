@@ -18,7 +18,6 @@ file(CHMOD "${WORK}/bin/xdg-open" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECU
 # The driver's clicks open the tabs the script waits for.
 file(WRITE "${script}"
   "example woning\n"
-  "frames 2\n"
   "items ${items}\n"
   "wait-tab 3\n"
   "wait-tab 5\n")

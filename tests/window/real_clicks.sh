@@ -39,16 +39,24 @@ centre() {
         END { if (found && pick != "first") printf "%d %d\n", x, y }' "$items" 2>/dev/null
 }
 
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+[ -n "$window" ] || fail "the program's window did not appear"
+
+# A window that draws only on input gets some while the driver waits: the
+# pointer moves by a point in the top bar's empty margin.
+nudge() { xdotool mousemove --window "$window" 2 $((2 + $1 % 2)); }
+
 # Waits up to 30 s for an item; prints its centre.
 wait_for_item() {
-    local xy
-    for _ in $(seq 60); do
+    local xy i
+    for i in $(seq 60); do
         kill -0 "$pid" 2>/dev/null || return 1
         xy=$(centre "$@")
         if [ -n "$xy" ]; then
             echo "$xy"
             return 0
         fi
+        nudge "$i"
         sleep 0.5
     done
     return 1
@@ -56,17 +64,16 @@ wait_for_item() {
 
 # Waits up to 30 s for an item whose label matches and that is selected.
 wait_selected() {
-    for _ in $(seq 60); do
+    local i
+    for i in $(seq 60); do
         awk -v want="$1" 'BEGIN { FS = "\t" } $6 == "1" && $7 ~ want { found = 1 } END { exit !found }' \
             "$items" 2>/dev/null && return 0
         kill -0 "$pid" 2>/dev/null || return 1
+        nudge "$i"
         sleep 0.5
     done
     return 1
 }
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "the program's window did not appear"
 
 click() {
     local xy
