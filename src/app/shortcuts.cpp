@@ -32,8 +32,16 @@ std::optional<char> layout_letter(int code, KeyNameFn names) {
 int layout_key_code(char letter, KeyNameFn names) {
     // The letter's own place first: on most layouts it is the answer.
     if (layout_letter(letter, names) == letter) return letter;
-    for (int code = kKeyFirstPrintable; code <= kKeyLastPrintable; ++code) {
-        if (layout_letter(code, names) == letter) return code;
+    // The printable keys the window knows ("'", ",", "-", ".", "/", the
+    // digits, ";", "=", the letters, "[", "\", "]", "`" and the two extra
+    // keys of European keyboards); asking the layout about other codes is
+    // an error to it.
+    static constexpr std::pair<int, int> kPrintableRuns[] = {{39, 39}, {44, 57}, {59, 59},   {61, 61},
+                                                             {65, 93}, {96, 96}, {161, 162}};
+    for (const auto& [first, last] : kPrintableRuns) {
+        for (int code = first; code <= last; ++code) {
+            if (layout_letter(code, names) == letter) return code;
+        }
     }
     return letter;
 }
