@@ -17,7 +17,7 @@ VELDURAN_PACKAGES=(
   fonts-inter
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri xdotool
   libgtk-3-dev
   xdg-utils
 )

@@ -274,7 +274,7 @@ void draw_centre_tab(App& app, const FrameLayout& layout, const std::vector<Arei
             break;
         case CentreTab::Evacuation:
             // Escape stops placing symbols.
-            if (ImGui::IsKeyPressed(ImGuiKey_Escape, false)) app.armed_evac_kind = kNoEvacKind;
+            if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) app.armed_evac_kind = kNoEvacKind;
             evac_panel(app, layout.left_panel);
             side_panel("evac_props", layout.right_panel, false, tr("dialogs.evacuatieplan", "Evacuatieplan"));
             break;

@@ -58,8 +58,10 @@ void draw_status_line(App& app, const std::vector<AreiFinding>& findings) {
     ImGui::SetCursorPosY(bottom - kBadgeHeight);
     for (const StatusBadge& badge : compliance_badges(app.project, findings)) {
         const std::string icon = utf8_of(badge.icon);
-        const kit::Response r = kit::tone_badge(icon, badge.text, static_cast<kit::Tone>(badge.tone));
+        const kit::Response r =
+            kit::tone_badge(icon, badge.text, static_cast<kit::Tone>(badge.tone), kit::Sense::Click);
         kit::hover_text(r, tr("panels.naar_arei_controle", "Naar de AREI-controle"));
+        if (r.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
         if (r.clicked) app.centre_tab = CentreTab::Compliance;
         ImGui::SameLine(0.0f, 8.0f);
     }

@@ -5,6 +5,10 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
+#include <string>
+#include <utility>
+
 #include "app/app_start.h"
 #include "app/command_line.h"
 #include "app/examples_flow.h"
@@ -17,35 +21,48 @@
 #include "app/undo.h"
 #include "app/window_script.h"
 #include "model/edits.h"
+#include "platform/file_io.h"
+#include "widgets/item_log.h"
+#include "widgets/theme.h"
 
 namespace vd {
 
 namespace {
 
-// The window runner's backend keeps GLFW's key codes in ImGui's key array;
-// letters are their upper-case ASCII codes.
+// The window runner's backend keeps GLFW's key codes in ImGui's key array.
+static_assert(kKeyDelete == GLFW_KEY_DELETE && kKeyF1 == GLFW_KEY_F1 && kKeyF7 == GLFW_KEY_F7 &&
+              kKeyF8 == GLFW_KEY_F8 && kKeyF9 == GLFW_KEY_F9);
+static_assert(kKeyFirstPrintable == GLFW_KEY_SPACE && kKeyLastPrintable == GLFW_KEY_WORLD_2);
+
 bool pressed(int glfw_key) { return ImGui::IsKeyPressed(glfw_key, true); }
 
-KeyPresses frame_keys() {
+KeyPresses frame_keys(KeyNameFn names) {
     const ImGuiIO& io = ImGui::GetIO();
     KeyPresses k;
     k.ctrl = io.KeyCtrl;
     k.shift = io.KeyShift;
+    // Letters count only with Ctrl; the layout is asked only for the keys
+    // pressed.
     if (k.ctrl) {
-        k.z = pressed(GLFW_KEY_Z);
-        k.y = pressed(GLFW_KEY_Y);
-        k.s = pressed(GLFW_KEY_S);
-        k.o = pressed(GLFW_KEY_O);
-        k.n = pressed(GLFW_KEY_N);
-        k.d = pressed(GLFW_KEY_D);
-        k.p = pressed(GLFW_KEY_P);
+        for (int code = kKeyFirstPrintable; code <= kKeyLastPrintable; ++code) {
+            if (pressed(code)) add_key_press(k, code, names);
+        }
     }
-    k.del = pressed(GLFW_KEY_DELETE);
-    k.f1 = pressed(GLFW_KEY_F1);
-    k.f7 = pressed(GLFW_KEY_F7);
-    k.f8 = pressed(GLFW_KEY_F8);
-    k.f9 = pressed(GLFW_KEY_F9);
+    for (const int code : {kKeyDelete, kKeyF1, kKeyF7, kKeyF8, kKeyF9}) {
+        if (pressed(code)) add_key_press(k, code, names);
+    }
     return k;
+}
+
+// ImGui's own letter shortcuts in text fields (select all, copy, paste,
+// cut, undo, redo) follow the layout as ours do. Looked up only while Ctrl
+// is held, before any field reads them.
+void follow_layout_in_text_fields(KeyNameFn names) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (!io.KeyCtrl || names == nullptr) return;
+    static constexpr std::pair<ImGuiKey, char> kLetters[] = {{ImGuiKey_A, 'A'}, {ImGuiKey_C, 'C'}, {ImGuiKey_V, 'V'},
+                                                             {ImGuiKey_X, 'X'}, {ImGuiKey_Y, 'Y'}, {ImGuiKey_Z, 'Z'}};
+    for (const auto& [key, letter] : kLetters) io.KeyMap[key] = layout_key_code(letter, names);
 }
 
 // Whether the user did something in this frame that edits: any key, typed
@@ -64,9 +81,39 @@ bool editing_input() {
     return false;
 }
 
+// Where this frame's items lie, for a scripted run that asks for it
+// ("items"): one item a line, its left, top, right and bottom edge in the
+// window's points, visible (1 or 0), selected (1, 0, or - for items without
+// that state) and its label, separated by tabs.
+std::string item_lines(const kit::ItemLog& log) {
+    std::string out;
+    char edges[96];
+    for (const kit::ItemRecord& item : log.items) {
+        std::snprintf(edges, sizeof edges, "%.0f\t%.0f\t%.0f\t%.0f\t%d\t%s\t", item.min.x, item.min.y, item.max.x,
+                      item.max.y, item.visible ? 1 : 0, item.selected ? (*item.selected ? "1" : "0") : "-");
+        out += edges;
+        for (const char c : item.label) out += c == '\n' || c == '\t' ? ' ' : c;
+        out += '\n';
+    }
+    return out;
+}
+
+// The item log of a scripted run that writes its items; null otherwise.
+kit::ItemLog* script_item_log() {
+    thread_local kit::ItemLog log;
+    const std::optional<ScriptRun>& run = window_script();
+    return run && run->items_path ? &log : nullptr;
+}
+
 }  // namespace
 
-void update_app(App& app, FileDialog& dialog) {
+void app_start_with_theme(App& app, const StartPaths& paths,
+                          const std::optional<std::filesystem::path>& command_line_file) {
+    app_start(app, paths, command_line_file);
+    kit::set_dark_mode(app.prefs.dark);
+}
+
+void update_app(App& app, FileDialog& dialog, KeyNameFn key_names) {
     ++app.frame_count;
     frame_start_steps(app);
     if (app.frame_count == 1) {
@@ -79,13 +126,25 @@ void update_app(App& app, FileDialog& dialog) {
     poll_picked_files(app);
 
     const bool text_focus = ImGui::GetIO().WantTextInput;
-    const ShortcutFollowUp follow = run_shortcuts(app, shortcut_commands(frame_keys()), text_focus);
+    follow_layout_in_text_fields(key_names);
+    const ShortcutFollowUp follow = run_shortcuts(app, shortcut_commands(frame_keys(key_names)), text_focus);
     if (follow.drop_text_focus) ImGui::ClearActiveID();
     if (follow.save) save_project(app, dialog, false);
     if (follow.open) show_open_dialog(app, dialog);
 
     app.menu_requests = MenuRequests{};
+    kit::ItemLog* const items = script_item_log();
+    kit::ItemLog* const outer_log = kit::active_item_log();
+    if (items != nullptr) {
+        items->items.clear();
+        kit::set_item_log(items);
+    }
     draw_frame(app);
+    if (items != nullptr) {
+        kit::set_item_log(outer_log);
+        // A test reads the file while the program runs: it is replaced whole.
+        platform::write_file_if_changed(*window_script()->items_path, item_lines(*items));
+    }
     carry_out_menu_requests(app, dialog);
     import_dropped_files(app);
 

@@ -26,7 +26,7 @@
 #include "platform/file_io.h"
 #include "theme/logo_source.h"
 #include "ui_parts/browser.h"
-#include "ui_parts/help_links.h"
+#include "ui_parts/help_link_hook.h"
 #include "vfs/gtk_file_dialog.h"
 #include "widgets/buttons.h"
 #include "widgets/text_hooks.h"
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         }
         vd::kit::set_translator(&vd::kit_translate);
         vd::kit::set_help_link_provider(&vd::help_link_hook);
-        vd::app_start(app, paths, file);
+        vd::app_start_with_theme(app, paths, file);
     };
     hooks.frame = [&app, &dialog, &paths] {
         // About twice a second, take what later starts handed over.
@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
             }
         }
         app.dropped_files = vd::take_dropped_files();
-        vd::update_app(app, dialog);
+        // The letter shortcuts go by what the keyboard layout prints on a key.
+        vd::update_app(app, dialog, [](int code) { return glfwGetKeyName(code, 0); });
         if (GLFWwindow* window = glfwGetCurrentContext()) {
             // "Afsluiten" ends the program as the window's close button does.
             if (app.menu_requests.close_window) glfwSetWindowShouldClose(window, GLFW_TRUE);

@@ -18,6 +18,55 @@ void delete_selected_evac_item(App& app) {
     evac_delete_item(app.project.evac, id);
 }
 
+std::optional<char> layout_letter(int code, KeyNameFn names) {
+    if (code < kKeyFirstPrintable || code > kKeyLastPrintable) return std::nullopt;
+    const char* name = names != nullptr ? names(code) : nullptr;
+    const bool ascii_name = name != nullptr && name[0] != '\0' && name[1] == '\0' &&
+                            static_cast<unsigned char>(name[0]) < 0x80;
+    const char typed = ascii_name ? name[0] : static_cast<char>(code);
+    if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
+    if (typed >= 'A' && typed <= 'Z') return typed;
+    return std::nullopt;
+}
+
+int layout_key_code(char letter, KeyNameFn names) {
+    // The letter's own place first: on most layouts it is the answer.
+    if (layout_letter(letter, names) == letter) return letter;
+    // The printable keys the window knows ("'", ",", "-", ".", "/", the
+    // digits, ";", "=", the letters, "[", "\", "]", "`" and the two extra
+    // keys of European keyboards); asking the layout about other codes is
+    // an error to it.
+    static constexpr std::pair<int, int> kPrintableRuns[] = {{39, 39}, {44, 57}, {59, 59},   {61, 61},
+                                                             {65, 93}, {96, 96}, {161, 162}};
+    for (const auto& [first, last] : kPrintableRuns) {
+        for (int code = first; code <= last; ++code) {
+            if (layout_letter(code, names) == letter) return code;
+        }
+    }
+    return letter;
+}
+
+void add_key_press(KeyPresses& k, int code, KeyNameFn names) {
+    switch (code) {
+        case kKeyDelete: k.del = true; return;
+        case kKeyF1: k.f1 = true; return;
+        case kKeyF7: k.f7 = true; return;
+        case kKeyF8: k.f8 = true; return;
+        case kKeyF9: k.f9 = true; return;
+        default: break;
+    }
+    switch (layout_letter(code, names).value_or('\0')) {
+        case 'Z': k.z = true; break;
+        case 'Y': k.y = true; break;
+        case 'S': k.s = true; break;
+        case 'O': k.o = true; break;
+        case 'N': k.n = true; break;
+        case 'D': k.d = true; break;
+        case 'P': k.p = true; break;
+        default: break;
+    }
+}
+
 ShortcutCommands shortcut_commands(const KeyPresses& k) {
     ShortcutCommands c;
     c.undo = k.ctrl && k.z && !k.shift;

@@ -45,7 +45,7 @@ std::vector<StatusBadge> compliance_badges(const Project& project, std::span<con
 }
 
 std::string project_description(const Project& project) {
-    return tr_values("panels.bouwjaar", "{}  ·  bouwjaar {}  ·  {}", net_kind_label(project.supply.net),
+    return tr_values("panels.bouwjaar", "{}  ·  bouwjaar {}  ·  {}", net_kind_short_label(project.supply.net),
                      static_cast<std::uint64_t>(project.info.build_year),
                      project.info.household ? tr("panels.huishoudelijk", "huishoudelijk")
                                             : tr("panels.niet_huishoudelijk", "niet-huishoudelijk"));

@@ -22,6 +22,7 @@ constexpr Word kWords[] = {
     {"undo", ScriptStepKind::Undo, Word::None},            {"redo", ScriptStepKind::Redo, Word::None},
     {"save", ScriptStepKind::Save, Word::Text},            {"frames", ScriptStepKind::Frames, Word::Number},
     {"expect-name", ScriptStepKind::ExpectName, Word::Text}, {"expect-changed", ScriptStepKind::ExpectChanged, Word::YesNo},
+    {"items", ScriptStepKind::Items, Word::Text},            {"wait-tab", ScriptStepKind::WaitTab, Word::Number},
     {"exit", ScriptStepKind::Exit, Word::None},
 };
 
@@ -48,7 +49,8 @@ void expect(ScriptRun& run, const ScriptStep& step, bool ok, const std::string& 
     if (!ok) run.failures.push_back(at_line(step.line, "expected \"" + step.text + "\", found \"" + found + "\""));
 }
 
-void run_step(ScriptRun& run, const ScriptStep& step, App& app) {
+// False while the step waits: it is tried again in the next frame.
+bool run_step(ScriptRun& run, const ScriptStep& step, App& app) {
     switch (step.kind) {
         case ScriptStepKind::Example:
             if (!open_requested_example(app, step.text)) {
@@ -87,10 +89,24 @@ void run_step(ScriptRun& run, const ScriptStep& step, App& app) {
         case ScriptStepKind::ExpectChanged:
             expect(run, step, app.changed == (step.count != 0), app.changed ? "yes" : "no");
             break;
+        case ScriptStepKind::Items:
+            run.items_path = step.text;
+            break;
+        case ScriptStepKind::WaitTab: {
+            const auto now = std::chrono::steady_clock::now();
+            if (app.centre_tab == static_cast<CentreTab>(step.count)) break;
+            if (!run.wait_deadline) run.wait_deadline = now + std::chrono::seconds(kScriptWaitSeconds);
+            if (now < *run.wait_deadline) return false;
+            run.failures.push_back(at_line(step.line, "tab " + std::to_string(step.count) + " did not come, tab " +
+                                                          std::to_string(static_cast<int>(app.centre_tab)) + " shows"));
+            break;
+        }
         case ScriptStepKind::Exit:
             app.menu_requests.close_window = true;
             break;
     }
+    run.wait_deadline.reset();
+    return true;
 }
 
 }  // namespace
@@ -128,7 +144,7 @@ ParsedScript parse_script(std::string_view text) {
         if (word->arg == Word::Text) step.text = std::string(arg);
         if (word->arg == Word::Number) {
             const std::optional<std::uint64_t> n = whole_number(arg);
-            const bool is_tab = word->kind == ScriptStepKind::Tab;
+            const bool is_tab = word->kind == ScriptStepKind::Tab || word->kind == ScriptStepKind::WaitTab;
             if (!n || (is_tab && *n > 9)) {
                 parsed.error = at_line(line_number, is_tab ? "a tab is 0 to 9" : "a whole number is needed");
                 return parsed;
@@ -154,7 +170,7 @@ void run_script_frame(ScriptRun& run, App& app) {
         return;
     }
     while (run.next < run.steps.size() && run.wait == 0) {
-        run_step(run, run.steps[run.next], app);
+        if (!run_step(run, run.steps[run.next], app)) return;
         ++run.next;
     }
 }

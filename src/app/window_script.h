@@ -16,10 +16,17 @@
 //   frames N              let N frames pass before the next step
 //   expect-name TEXT      the run fails unless the customer name is TEXT
 //   expect-changed yes|no the run fails unless the changed mark is so
+//   items PATH            from now on, every frame writes where its items
+//                         lie (the kit's item log) to PATH, so that a test
+//                         can click them with real pointer events
+//   wait-tab N            wait until centre tab N shows (a click of the
+//                         test's), at most kScriptWaitSeconds; the run fails
+//                         when it does not come
 //   exit                  close the window, as "Afsluiten" does
-// Steps without "frames" between them run in the same frame.
+// Steps without "frames" or a wait between them run in the same frame.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,8 +48,12 @@ enum class ScriptStepKind : std::uint8_t {
     Frames,
     ExpectName,
     ExpectChanged,
+    Items,
+    WaitTab,
     Exit,
 };
+
+inline constexpr int kScriptWaitSeconds = 60;
 
 struct ScriptStep {
     ScriptStepKind kind = ScriptStepKind::Exit;
@@ -68,6 +79,10 @@ struct ScriptRun {
     std::uint64_t wait = 0;
     // What the expect steps found wrong, one line each.
     std::vector<std::string> failures;
+    // Where each frame's items go ("items"); none: nowhere.
+    std::optional<std::string> items_path = {};
+    // When the wait of the current "wait-tab" gives up.
+    std::optional<std::chrono::steady_clock::time_point> wait_deadline = {};
 };
 
 // Runs the steps due in this frame: those up to the next "frames", which

@@ -9,6 +9,7 @@
 #include "draw/images.h"
 #include "utf8/utf8.h"
 #include "lang/tr.h"
+#include "model/labels.h"
 #include "model/text_util.h"
 
 namespace vd {
@@ -205,10 +206,9 @@ void sheet_title_block(Sheet& sheet, const Project& project, std::string_view ti
     }
 
     // Column 3: document date and supply.
-    static constexpr const char* kNet[3] = {"230V", "3x230V", "3N400V"};
     const std::string col3[4][2] = {
         {std::string(tr("cover.datum", "Datum")), info.date},
-        {std::string(tr("cover.net", "Net")), kNet[static_cast<int>(project.supply.net) % 3]},
+        {std::string(tr("cover.net", "Net")), std::string(net_kind_short_label(project.supply.net))},
         {std::string(tr("schema.aansl", "Aansl.")), std::to_string(project.supply.amps) + " A"},
         {std::string(tr("cover.ean", "EAN")), project.supply.ean},
     };

@@ -141,6 +141,15 @@ std::string protection_short_label(const Protection& prot, std::uint32_t poles) 
 
 std::string net_kind_label(NetKind net) { return std::string(tr(entry(kNetLabels, net))); }
 
+std::string_view net_kind_short_label(NetKind net) {
+    switch (net) {
+        case NetKind::N2x230: return "230V";
+        case NetKind::N3x230: return "3x230V";
+        case NetKind::N3x400: return "3N400V";
+    }
+    return "230V";
+}
+
 std::string laying_label(Laying laying) { return std::string(tr(entry(kLayingLabels, laying))); }
 
 std::string laying_short_label(Laying laying) { return std::string(tr(entry(kLayingShortLabels, laying))); }

@@ -25,6 +25,9 @@ std::string protection_label(const Protection& prot, std::uint32_t poles);
 std::string protection_short_label(const Protection& prot, std::uint32_t poles);
 
 std::string net_kind_label(NetKind net);
+// The short form of the net, the same in every language: "230V", "3x230V"
+// or "3N400V".
+std::string_view net_kind_short_label(NetKind net);
 std::string laying_label(Laying laying);
 std::string laying_short_label(Laying laying);
 

@@ -18,15 +18,6 @@ namespace {
 constexpr float kWire = 2.5f;
 constexpr float kBusWidth = 5.0f;
 
-std::string_view net_name(NetKind net) {
-    switch (net) {
-        case NetKind::N2x230: return "230V";
-        case NetKind::N3x230: return "3x230V";
-        case NetKind::N3x400: return "3N400V";
-    }
-    return "230V";
-}
-
 std::uint32_t main_protection_symbol(ProtectionKind kind) {
     switch (kind) {
         case ProtectionKind::Automaat: return 129;
@@ -89,7 +80,7 @@ void schema_main_board_head(SchemaContext& ctx) {
         text(sheet, 90, 1130,
              tr_values("schema.nog_niet_toegewezen", "Nog niet toegewezen: {} punten", p.loose.size()), 24,
              ShapeColour::Red);
-    text(sheet, 90, 1235, tr_values("schema.net_teller_a", "Net {}, teller {} A", net_name(s.net), s.amps), 24,
+    text(sheet, 90, 1235, tr_values("schema.net_teller_a", "Net {}, teller {} A", net_kind_short_label(s.net), s.amps), 24,
          ShapeColour::Ink);
     if (!s.ean.empty()) text(sheet, 90, 1272, tr_values("schema.ean", "EAN {}", s.ean), 22, ShapeColour::Ink);
     text(sheet, 90, 1308, std::string(tr("schema.kabel_teller_bord", "Kabel teller -> bord:")), 20, cs);

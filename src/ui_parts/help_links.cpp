@@ -3,6 +3,7 @@
 #include <array>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "lang/language_state.h"
 #include "lang/lookup.h"
@@ -151,11 +152,10 @@ std::string knowledge_article_url() {
     return url;
 }
 
-std::string help_link_for_text(std::string_view text) {
+std::optional<std::string> help_link_for_text(std::string_view text) {
     const std::string code(current_language_code());
     HelpLinkCache& cache = help_link_cache();
-    LinkTarget target{HelpPage::Glossary, {}};
-    bool found = false;
+    std::optional<LinkTarget> target;
     {
         const std::lock_guard lock(cache.mutex);
         if (!cache.built || cache.code != code) {
@@ -165,14 +165,15 @@ std::string help_link_for_text(std::string_view text) {
             cache.code = code;
             cache.built = true;
         }
-        if (const auto it = cache.map.find(std::string(text)); it != cache.map.end()) {
-            target = it->second;
-            found = true;
-        }
+        if (const auto it = cache.map.find(std::string(text)); it != cache.map.end()) target = it->second;
     }
-    return found ? help_url(target.page, target.anchor) : help_url(HelpPage::Glossary, std::nullopt);
+    if (!target) return std::nullopt;
+    return help_url(target->page, target->anchor);
 }
 
-std::optional<std::string> help_link_hook(std::string_view text) { return help_link_for_text(text); }
+std::string help_icon_link(std::string_view text) {
+    if (std::optional<std::string> entry = help_link_for_text(text)) return std::move(*entry);
+    return help_url(HelpPage::Glossary, std::nullopt);
+}
 
 }  // namespace vd

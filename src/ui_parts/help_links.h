@@ -24,10 +24,11 @@ std::string help_topic_url(HelpTopic topic);
 std::string knowledge_article_url();
 
 // The help or glossary entry for an explanation text as shown in the
-// current language; the glossary page for a text it does not know. The
-// widget kit's help-link hook.
-std::string help_link_for_text(std::string_view text);
-// The same in the form of the kit's hook (always an address).
-std::optional<std::string> help_link_hook(std::string_view text);
+// current language; none for a text it does not know (a tab's or a switch's
+// hover text is no explanation and opens nothing).
+std::optional<std::string> help_link_for_text(std::string_view text);
+// What a help icon with that text opens: its entry, else the glossary page,
+// as the icon promises help whatever its text.
+std::string help_icon_link(std::string_view text);
 
 }  // namespace vd

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "app/tree_edit.h"
 #include "app/undo.h"
 #include "model/defaults.h"
@@ -40,6 +43,58 @@ TEST(Shortcuts, KeysToCommands) {
         {both, undo_redo},   {plain, ShortcutCommands{}}, {del_f1, del_help},
     };
     for (const Case& c : cases) EXPECT_EQ(shortcut_commands(c.keys), c.want);
+}
+
+// Layouts as GLFW names their keys, by key code (a key's place on the US
+// layout). Belgian AZERTY: A and Q swap, Z and W swap, M lies in the place
+// of ";" and the place of M types ",".
+const char* azerty(int code) {
+    static constexpr std::pair<int, const char*> kSwapped[] = {{'A', "q"}, {'Q', "a"}, {'Z', "w"},
+                                                               {'W', "z"}, {';', "m"}, {'M', ","}};
+    static constexpr const char* kLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+                                               "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+    for (const auto& [key, name] : kSwapped) {
+        if (code == key) return name;
+    }
+    if (code >= 'A' && code <= 'Z') return kLetters[code - 'A'];
+    return nullptr;
+}
+// A Cyrillic layout names the letter keys in its own script.
+const char* cyrillic(int code) { return code >= 'A' && code <= 'Z' ? "\u044f" : nullptr; }
+// A layout that names nothing.
+const char* unnamed(int) { return nullptr; }
+
+TEST(Shortcuts, LettersGoByTheLayoutOtherKeysByTheirPlace) {
+    struct Case {
+        KeyNameFn names;
+        int code;
+        std::optional<char> letter;
+    };
+    const Case cases[] = {
+        {&azerty, 'W', 'Z'},       {&azerty, 'Z', 'W'},       {&azerty, 'Q', 'A'},     {&azerty, 'A', 'Q'},
+        {&azerty, ';', 'M'},       {&azerty, 'M', std::nullopt}, {&azerty, 'S', 'S'},   {&azerty, 'Y', 'Y'},
+        // Without a Latin name, or without any, a key counts by its place.
+        {&cyrillic, 'Z', 'Z'},     {&unnamed, 'Z', 'Z'},      {nullptr, 'Z', 'Z'},     {nullptr, ';', std::nullopt},
+        // Digits, function keys and Delete are no letters.
+        {&azerty, '1', std::nullopt}, {&azerty, kKeyF8, std::nullopt}, {&azerty, kKeyDelete, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(layout_letter(c.code, c.names), c.letter) << c.code;
+
+    // ImGui's text fields find their letters the other way round.
+    EXPECT_EQ(layout_key_code('Z', &azerty), 'W');
+    EXPECT_EQ(layout_key_code('A', &azerty), 'Q');
+    EXPECT_EQ(layout_key_code('C', &azerty), 'C');
+    EXPECT_EQ(layout_key_code('Z', &cyrillic), 'Z');
+    EXPECT_EQ(layout_key_code('Z', nullptr), 'Z');
+
+    // The key in the place of W with Ctrl undoes on AZERTY; Delete and F7
+    // stay where they are.
+    KeyPresses k;
+    k.ctrl = true;
+    for (const int code : {int{'W'}, kKeyDelete, kKeyF7}) add_key_press(k, code, &azerty);
+    ShortcutCommands want{};
+    want.undo = want.del = want.grid = true;
+    EXPECT_EQ(shortcut_commands(k), want);
 }
 
 App with_circuit() {

@@ -32,11 +32,28 @@ TEST(StatusSummary, BadgesFromCounts) {
 TEST(StatusSummary, ProjectsAndDescription) {
     EXPECT_EQ(compliance_badges(new_project()).front().text, "Nog niets te controleren");
     EXPECT_FALSE(compliance_badges(household_example()).empty());
-    Project p = new_project();
-    p.info.build_year = 1975;
-    p.info.household = false;
-    const std::string text = project_description(p);
-    EXPECT_NE(text.find("  ·  bouwjaar 1975  ·  niet-huishoudelijk"), std::string::npos) << text;
+}
+
+// The net goes by its short form, not the long label of the supply's field.
+TEST(StatusSummary, DescriptionNamesTheNetShort) {
+    struct Case {
+        NetKind net;
+        unsigned year;
+        bool household;
+        std::string_view want;
+    };
+    const Case cases[] = {
+        {NetKind::N3x400, 1985, true, "3N400V  \u00b7  bouwjaar 1985  \u00b7  huishoudelijk"},
+        {NetKind::N3x230, 1975, false, "3x230V  \u00b7  bouwjaar 1975  \u00b7  niet-huishoudelijk"},
+        {NetKind::N2x230, 2024, true, "230V  \u00b7  bouwjaar 2024  \u00b7  huishoudelijk"},
+    };
+    for (const Case& c : cases) {
+        Project p = new_project();
+        p.supply.net = c.net;
+        p.info.build_year = c.year;
+        p.info.household = c.household;
+        EXPECT_EQ(project_description(p), c.want);
+    }
 }
 
 }  // namespace

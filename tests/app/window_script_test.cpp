@@ -44,6 +44,8 @@ TEST(WindowScript, FaultsNameTheirLine) {
         {"frames -1", "script line 1: a whole number is needed"},
         {"undo 2", "script line 1: \"undo\" takes no value"},
         {"expect-changed misschien", "script line 1: yes or no is needed"},
+        {"wait-tab 12", "script line 1: a tab is 0 to 9"},
+        {"items", "script line 1: \"items\" needs a value"},
     };
     for (const Case& c : cases) EXPECT_EQ(parse_script(c.text).error, c.error) << c.text;
 }
@@ -94,6 +96,23 @@ TEST(WindowScript, ExpectationsThatFailAreCollected) {
     ASSERT_EQ(run.failures.size(), 2u);
     EXPECT_EQ(run.failures[0], "script line 1: expected \"Iemand\", found \"\"");
     EXPECT_EQ(run.failures[1], "script line 2: expected \"yes\", found \"no\"");
+}
+
+// A test clicking in the window waits for the tab its click opens; the
+// steps after the wait run in the frame the tab shows.
+TEST(WindowScript, AWaitForATabHoldsTheStepsAfterIt) {
+    ScriptRun run;
+    run.steps = parse_script("items /tmp/items.txt\nwait-tab 5\nedit-name Na de klik").steps;
+    App app;
+    for (int i = 0; i < 3; ++i) frame(run, app, 1.0 + i);
+    EXPECT_EQ(run.items_path, "/tmp/items.txt");
+    EXPECT_EQ(run.next, 1u);
+    EXPECT_EQ(app.project.info.name, "");
+    app.centre_tab = CentreTab::Compliance;
+    frame(run, app, 5.0);
+    EXPECT_EQ(run.next, run.steps.size());
+    EXPECT_EQ(app.project.info.name, "Na de klik");
+    EXPECT_TRUE(run.failures.empty());
 }
 
 }  // namespace

@@ -29,10 +29,7 @@ struct PanelFixture {
     test::DrawFn draw = [this] { sheets_panel(app, sheet, multi_wire, sheet_count, multi_wire ? 2 : 1); };
 
     // Holds Ctrl down for the frames that follow.
-    void hold_ctrl() {
-        ImGui::SetCurrentContext(ui.context());
-        ImGui::GetIO().KeyCtrl = true;
-    }
+    void hold_ctrl() { ui.set_modifiers(true, false); }
 
     std::size_t& page() { return app.diagram_sheet[multi_wire ? 1 : 0]; }
 

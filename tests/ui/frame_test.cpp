@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/prefs.h"
+#include "app/temp_folder.h"
 #include "model/examples.h"
 #include "ui_harness/ui_harness.h"
 #include "widgets/fonts.h"
+#include "widgets/palette.h"
+#include "widgets/theme.h"
 
 namespace vd {
 namespace {
@@ -76,6 +80,25 @@ TEST(Frame, EveryTabOfTheExampleDrawsWithoutFallingBack) {
     ui.frames(2, draw);
     EXPECT_NE(ui.find("Nog geen verdieping"), nullptr);
     EXPECT_FALSE(app.changed) << "drawing edits nothing";
+}
+
+// The theme the user chose is the one the first frame shows, and a start
+// without that choice stays light.
+TEST(Frame, StartsInTheThemeThePreferencesKeep) {
+    for (const bool dark : {true, false}) {
+        testing::TempFolder folder;
+        Prefs prefs;
+        prefs.dark = dark;
+        ASSERT_TRUE(save_prefs_at(folder.path() / "voorkeuren.json", prefs));
+        test::UiHarness ui;
+        kit::write_dark_mode(!dark);
+        App app;
+        app_start_with_theme(app, StartPaths{folder.path()}, std::nullopt);
+        EXPECT_EQ(kit::dark_mode(), dark);
+        const ImVec4 want = kit::build_style(dark).Colors[ImGuiCol_WindowBg];
+        const ImVec4 got = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+        EXPECT_TRUE(want.x == got.x && want.y == got.y && want.z == got.z && want.w == got.w) << dark;
+    }
 }
 
 }  // namespace

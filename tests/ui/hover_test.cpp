@@ -7,6 +7,7 @@
 #include "ui_harness/ui_harness.h"
 #include "widgets/buttons.h"
 #include "widgets/callouts.h"
+#include "widgets/composite.h"
 #include "widgets/fields.h"
 #include "widgets/text_hooks.h"
 
@@ -51,8 +52,9 @@ TEST(HoverText, AnEmptyTooltipShowsNothing) {
     EXPECT_FALSE(tooltip_shown(ui));
 }
 
-std::optional<std::string> provider(std::string_view label) {
+std::optional<std::string> provider(std::string_view label, HoverOwner owner) {
     if (label == "Met hulppagina") return std::string("https://velduran.be/begrippen#kring");
+    if (owner == HoverOwner::HelpIcon) return std::string("https://velduran.be/begrippen");
     return std::nullopt;
 }
 
@@ -61,14 +63,35 @@ TEST(HoverText, TheHelpLinkHookTurnsAHoverTextIntoALink) {
     ASSERT_TRUE(set_help_link_provider(&provider));
     test::UiHarness ui;
     take_requested_urls();
-    const auto draw = [] {
+    const auto button = [](std::string_view label, std::string_view hover) {
+        ButtonSpec spec;
+        spec.label = label;
+        hover_text(tone_button(spec), hover);
+    };
+    const auto draw = [&] {
         icon_button("Met hulppagina");
         icon_button("Zonder hulppagina");
+        button("Uitleg", "Met hulppagina");
+        button("Tab", "Zonder hulppagina");
+        centered_icon("Vraagteken", std::nullopt);
     };
-    ASSERT_TRUE(ui.click("Met hulppagina", draw));
-    EXPECT_EQ(take_requested_urls(), std::vector<std::string>{"https://velduran.be/begrippen#kring"});
-    ASSERT_TRUE(ui.click("Zonder hulppagina", draw));
-    EXPECT_TRUE(take_requested_urls().empty());
+    struct Case {
+        std::string_view click;
+        std::vector<std::string> urls;
+    };
+    const Case cases[] = {
+        {"Met hulppagina", {"https://velduran.be/begrippen#kring"}},
+        // A help icon leads to help whatever its text.
+        {"Zonder hulppagina", {"https://velduran.be/begrippen"}},
+        {"Vraagteken", {"https://velduran.be/begrippen"}},
+        {"Uitleg", {"https://velduran.be/begrippen#kring"}},
+        // Any other control with a text the hook does not know opens nothing.
+        {"Tab", {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ui.click(c.click, draw)) << c.click;
+        EXPECT_EQ(take_requested_urls(), c.urls) << c.click;
+    }
 }
 
 TEST(NoticeToast, FloatsNearTheBottomOfTheWindow) {

@@ -8,10 +8,11 @@ namespace {
 std::string_view dutch(std::string_view key) { return key == "kit.inzoomen" ? "Inzoomen" : "?"; }
 std::string_view french(std::string_view) { return "Zoom avant"; }
 
-std::optional<std::string> glossary(std::string_view label) {
-    return "https://velduran.be/woordenlijst#" + std::string(label);
+std::optional<std::string> glossary(std::string_view label, HoverOwner owner) {
+    return (owner == HoverOwner::HelpIcon ? "https://velduran.be/hulp#" : "https://velduran.be/woordenlijst#") +
+           std::string(label);
 }
-std::optional<std::string> nothing(std::string_view) { return std::nullopt; }
+std::optional<std::string> nothing(std::string_view, HoverOwner) { return std::nullopt; }
 
 // The hooks are once per process, so each is exercised in one test, from
 // unset to set to a second set that must not take.
@@ -31,6 +32,7 @@ TEST(TextHooks, HelpLinkProviderIsSetOnceAndTheFirstStays) {
     EXPECT_EQ(find_help_link("Differentieel"), "https://velduran.be/woordenlijst#Differentieel");
     EXPECT_FALSE(set_help_link_provider(nothing));
     EXPECT_EQ(find_help_link("Kring"), "https://velduran.be/woordenlijst#Kring");
+    EXPECT_EQ(find_help_link("Kring", HoverOwner::HelpIcon), "https://velduran.be/hulp#Kring");
 }
 
 }  // namespace

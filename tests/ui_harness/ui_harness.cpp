@@ -1,6 +1,12 @@
 #include "ui_harness/ui_harness.h"
 
 #include <stdexcept>
+#include <utility>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <imgui_internal.h>
 
 #include "widgets/fonts.h"
 #include "widgets/theme.h"
@@ -16,6 +22,32 @@ constexpr ImGuiWindowFlags kHostWindowFlags = ImGuiWindowFlags_NoDecoration | Im
                                               ImGuiWindowFlags_NoSavedSettings |
                                               ImGuiWindowFlags_NoBringToFrontOnFocus;
 
+// The key map of ImGui's GLFW backend (imgui_impl_glfw.cpp, 1.86).
+constexpr std::pair<ImGuiKey, int> kGlfwKeyMap[] = {
+    {ImGuiKey_Tab, GLFW_KEY_TAB},
+    {ImGuiKey_LeftArrow, GLFW_KEY_LEFT},
+    {ImGuiKey_RightArrow, GLFW_KEY_RIGHT},
+    {ImGuiKey_UpArrow, GLFW_KEY_UP},
+    {ImGuiKey_DownArrow, GLFW_KEY_DOWN},
+    {ImGuiKey_PageUp, GLFW_KEY_PAGE_UP},
+    {ImGuiKey_PageDown, GLFW_KEY_PAGE_DOWN},
+    {ImGuiKey_Home, GLFW_KEY_HOME},
+    {ImGuiKey_End, GLFW_KEY_END},
+    {ImGuiKey_Insert, GLFW_KEY_INSERT},
+    {ImGuiKey_Delete, GLFW_KEY_DELETE},
+    {ImGuiKey_Backspace, GLFW_KEY_BACKSPACE},
+    {ImGuiKey_Space, GLFW_KEY_SPACE},
+    {ImGuiKey_Enter, GLFW_KEY_ENTER},
+    {ImGuiKey_Escape, GLFW_KEY_ESCAPE},
+    {ImGuiKey_KeyPadEnter, GLFW_KEY_KP_ENTER},
+    {ImGuiKey_A, GLFW_KEY_A},
+    {ImGuiKey_C, GLFW_KEY_C},
+    {ImGuiKey_V, GLFW_KEY_V},
+    {ImGuiKey_X, GLFW_KEY_X},
+    {ImGuiKey_Y, GLFW_KEY_Y},
+    {ImGuiKey_Z, GLFW_KEY_Z},
+};
+
 ImVec2 centre(const kit::ItemRecord& item) {
     return ImVec2((item.min.x + item.max.x) * 0.5f, (item.min.y + item.max.y) * 0.5f);
 }
@@ -30,8 +62,9 @@ UiHarness::UiHarness(ImVec2 display_size) : display_size_(display_size) {
     io.LogFilename = nullptr;
     io.DisplaySize = display_size_;
     io.DeltaTime = kFrameSeconds;
-    // Key indices are ImGui's own key names.
-    for (int key = 0; key < ImGuiKey_COUNT; ++key) io.KeyMap[key] = key;
+    // Key indices are GLFW's key codes, as the window's backend sets them, so
+    // that code reading a named key without its mapping fails here too.
+    for (const auto& [name, code] : kGlfwKeyMap) io.KeyMap[name] = code;
 
     // Every harness starts in the light theme, whatever an earlier test set.
     kit::write_dark_mode(false);
@@ -60,7 +93,9 @@ void UiHarness::frame(const DrawFn& draw) {
     io.MousePos = mouse_pos_;
     for (int button = 0; button < 5; ++button) io.MouseDown[button] = mouse_down_[button];
     for (bool& key : io.KeysDown) key = false;
-    if (key_down_ >= 0) io.KeysDown[key_down_] = true;
+    if (key_down_ >= 0 && key_down_ < static_cast<int>(IM_ARRAYSIZE(io.KeysDown))) io.KeysDown[key_down_] = true;
+    io.KeyCtrl = ctrl_;
+    io.KeyShift = shift_;
     if (!typed_.empty()) io.AddInputCharactersUTF8(typed_.c_str());
     typed_.clear();
 
@@ -72,6 +107,9 @@ void UiHarness::frame(const DrawFn& draw) {
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
     ImGui::SetNextWindowSize(display_size_);
     ImGui::Begin("##ui_harness", nullptr, kHostWindowFlags);
+    // Behind every window the draw function opens, also those that never
+    // come to the front themselves (the program's main window).
+    ImGui::BringWindowToDisplayBack(ImGui::GetCurrentWindow());
     if (draw) draw();
     ImGui::End();
     ImGui::Render();
@@ -109,7 +147,12 @@ bool UiHarness::type_text(std::string_view label, std::string_view text, const D
 }
 
 void UiHarness::press_key(ImGuiKey key, const DrawFn& draw) {
-    key_down_ = key;
+    ImGui::SetCurrentContext(context_);
+    press_key_code(ImGui::GetIO().KeyMap[key], draw);
+}
+
+void UiHarness::press_key_code(int code, const DrawFn& draw) {
+    key_down_ = code;
     frame(draw);
     key_down_ = -1;
     frame(draw);

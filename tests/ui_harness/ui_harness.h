@@ -30,9 +30,10 @@
 //   only items noted with note_last_item can be found. The label is matched
 //   exactly against the shown part (anything from "##" on is ignored); the
 //   first item noted with that label wins.
-// - ImGui 1.86 has no input queue, so input is state: the mouse position and
-//   buttons stay as set until changed; typed characters and key presses last
-//   for the next frame only.
+// - ImGui 1.86 has no input queue, so input is state: the mouse position,
+//   buttons and modifiers stay as set until changed; typed characters and
+//   key presses last for the next frame only. Keys are GLFW's key codes, as
+//   in the program's window.
 // - One harness is one ImGui context. It is made current for every frame, so
 //   two harnesses can live side by side; ImGui calls outside a frame (style,
 //   fonts) go to the context made current last.
@@ -84,6 +85,12 @@ public:
     bool type_text(std::string_view label, std::string_view text, const DrawFn& draw);
     // Presses and releases a key: down for one frame, up in the next.
     void press_key(ImGuiKey key, const DrawFn& draw);
+    // The same for a key by its code in ImGui's key array: GLFW's key code,
+    // as the window's backend fills it (GLFW_KEY_Z is the key in the place
+    // of the US layout's Z, whatever the layout prints on it).
+    void press_key_code(int code, const DrawFn& draw);
+    // Ctrl and Shift, held until changed.
+    void set_modifiers(bool ctrl, bool shift) { ctrl_ = ctrl, shift_ = shift; }
 
     // Raw input, taken by the next frame.
     void move_mouse(ImVec2 position) { mouse_pos_ = position; }
@@ -98,6 +105,8 @@ private:
     bool mouse_down_[5] = {};
     std::string typed_;
     int key_down_ = -1;
+    bool ctrl_ = false;
+    bool shift_ = false;
 };
 
 }  // namespace vd::test

@@ -51,20 +51,29 @@ TEST(HelpLinkForText, MapsExplanationTextsToTheirEntries) {
     EXPECT_EQ(help_link_for_text(kit_translate("panels.welk_deel_alle_toestellen")), root() + "/begrippen#belasting");
     // A glossary row without anchor still gives the "#".
     EXPECT_EQ(help_link_for_text(kit_translate("plan_ui.grootte_nieuwe_symbolen")), root() + "/begrippen#");
-    EXPECT_EQ(help_link_for_text("Onbekende tekst"), root() + "/begrippen");
-    EXPECT_EQ(help_link_hook("Onbekende tekst"), root() + "/begrippen");
+}
+
+// Hover texts of tabs, switches and buttons are no explanations: they must
+// not turn the control into a link. Only a help icon falls back to the
+// glossary.
+TEST(HelpLinkForText, AnUnknownTextIsNoLinkExceptOnAHelpIcon) {
+    EXPECT_EQ(help_link_for_text("Onbekende tekst"), std::nullopt);
+    EXPECT_EQ(help_link_for_text(""), std::nullopt);
+    EXPECT_EQ(help_icon_link("Onbekende tekst"), root() + "/begrippen");
+    EXPECT_EQ(help_icon_link(kit_translate("panels.hoe_snel_automaat_reageert")), root() + "/hulp#automaat");
 }
 
 TEST(HelpLinkForText, SwitchingTheLanguageAndBackGivesTheSameResults) {
     const LanguageTable fr = table("fr", {});
     const std::string text(kit_translate("panels.polen_kop_uitleg"));
-    const std::string before = help_link_for_text(text);
+    const std::optional<std::string> before = help_link_for_text(text);
     EXPECT_EQ(before, root() + "/hulp#differentieel");
     {
         const ScopedLanguageOverride french(&fr);
         EXPECT_EQ(help_link_for_text(std::string(kit_translate("panels.polen_kop_uitleg"))),
                   root() + "/fr/hulp#differentieel");
-        EXPECT_EQ(help_link_for_text("Onbekende tekst"), root() + "/fr/begrippen");
+        EXPECT_EQ(help_link_for_text("Onbekende tekst"), std::nullopt);
+        EXPECT_EQ(help_icon_link("Onbekende tekst"), root() + "/fr/begrippen");
     }
     EXPECT_EQ(help_link_for_text(text), before);
 }

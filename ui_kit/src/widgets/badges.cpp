@@ -11,13 +11,12 @@
 
 namespace vd::kit {
 
-Response tone_badge(std::optional<std::string_view> icon, std::string_view text, Tone tone) {
+Response tone_badge(std::optional<std::string_view> icon, std::string_view text, Tone tone, Sense sense) {
     const Galley text_g = layout_glyph(text, medium(12.0f));
     Galley icon_g;
     if (icon) icon_g = layout_glyph(*icon, regular(13.0f));
     const float icon_part = icon ? icon_g.size.x + 5.0f : 0.0f;
-    Response r = allocate(ImVec2(text_g.size.x + icon_part + 18.0f, 22.0f), Sense::Hover,
-                          std::string(text) + "##badge");
+    Response r = allocate(ImVec2(text_g.size.x + icon_part + 18.0f, 22.0f), sense, std::string(text) + "##badge");
     if (!r.visible) return r;
     ImDrawList* painter = ImGui::GetWindowDrawList();
     painter->AddRectFilled(r.min, r.max, tone_fill(tone), 11.0f);

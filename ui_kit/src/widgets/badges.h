@@ -9,8 +9,10 @@
 
 namespace vd::kit {
 
-// A pill with an optional icon and a text in the tone, 22 high.
-Response tone_badge(std::optional<std::string_view> icon, std::string_view text, Tone tone);
+// A pill with an optional icon and a text in the tone, 22 high; it senses
+// the pointer only, unless the caller makes it clickable.
+Response tone_badge(std::optional<std::string_view> icon, std::string_view text, Tone tone,
+                    Sense sense = Sense::Hover);
 // A disc of that diameter with the glyph in the tone.
 Response tone_badge_icon(std::string_view glyph, Tone tone, float diameter);
 // The available width, 8 high; the bar is never shorter than 8 (a fraction

@@ -178,7 +178,7 @@ Response icon_button(std::string_view hover) {
         paint_text_in_rect(ImGui::GetWindowDrawList(), g, r.min, r.max,
                            r.hovered ? pick(colors::kAccent) : pick(colors::kGrey));
     }
-    return hover_text(r, hover);
+    return help_icon_hover_text(r, hover);
 }
 
 Response tile_button(std::string_view icon, std::string_view title, std::string_view hint) {
@@ -248,7 +248,10 @@ void plain_tooltip(const Response& response, std::string_view text) {
     ImGui::EndTooltip();
 }
 
-Response hover_text(const Response& response, std::string_view hover, std::optional<HoverLink> link) {
+namespace {
+
+Response attach_hover_text(const Response& response, std::string_view hover, std::optional<HoverLink> link,
+                           HoverOwner owner) {
     if (link.has_value()) {
         if (response.clicked) request_open_url(link->url);
         if (response.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
@@ -265,12 +268,22 @@ Response hover_text(const Response& response, std::string_view hover, std::optio
         }
         return response;
     }
-    if (const std::optional<std::string> url = find_help_link(hover)) {
+    if (const std::optional<std::string> url = find_help_link(hover, owner)) {
         if (response.clicked) request_open_url(*url);
         if (response.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     }
     plain_tooltip(response, hover);
     return response;
+}
+
+}  // namespace
+
+Response hover_text(const Response& response, std::string_view hover, std::optional<HoverLink> link) {
+    return attach_hover_text(response, hover, link, HoverOwner::Control);
+}
+
+Response help_icon_hover_text(const Response& response, std::string_view hover, std::optional<HoverLink> link) {
+    return attach_hover_text(response, hover, link, HoverOwner::HelpIcon);
 }
 
 void request_open_url(std::string_view url) { requested_urls().emplace_back(url); }

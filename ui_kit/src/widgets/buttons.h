@@ -88,6 +88,10 @@ struct HoverLink {
 // pointer shows a hand.
 Response hover_text(const Response& response, std::string_view hover,
                     std::optional<HoverLink> link = std::nullopt);
+// The same for a help icon, whose text the hook may also lead to a general
+// help page when it knows no entry of its own.
+Response help_icon_hover_text(const Response& response, std::string_view hover,
+                              std::optional<HoverLink> link = std::nullopt);
 
 // Shows `text` as the plain tooltip of `response` once its hover is due.
 void plain_tooltip(const Response& response, std::string_view text);

@@ -155,7 +155,7 @@ Response centered_icon(std::string_view hover, std::optional<HoverLink> link) {
         paint_text_in_rect(ImGui::GetWindowDrawList(), layout_glyph(icons::kQuestion, regular(14.0f)), r.min, r.max,
                            r.hovered ? pick(colors::kAccent) : pick(colors::kGrey));
     }
-    return hover_text(r, hover, link);
+    return help_icon_hover_text(r, hover, link);
 }
 
 }  // namespace vd::kit

@@ -42,10 +42,10 @@ std::string_view translate_kit_key(std::string_view key) {
     return translate != nullptr ? translate(key) : key;
 }
 
-std::optional<std::string> find_help_link(std::string_view label) {
+std::optional<std::string> find_help_link(std::string_view label, HoverOwner owner) {
     const HelpLinkFn provider = g_help_links.get();
     if (provider == nullptr) return std::nullopt;
-    return provider(label);
+    return provider(label, owner);
 }
 
 }  // namespace vd::kit

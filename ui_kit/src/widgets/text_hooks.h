@@ -8,6 +8,7 @@
 // Setting is safe from any thread; once set, reading is a plain load.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,14 @@ namespace vd::kit {
 
 // Key to the text to show. The text must stay valid for the rest of the run.
 using TranslatorFn = std::string_view (*)(std::string_view key);
+
+// What carries the hover text. Only the help icon exists to lead to the help
+// pages; on any other control (a tab, a switch, a button) a hover text
+// becomes a link only when it is an explanation the help pages know.
+enum class HoverOwner : std::uint8_t { Control, HelpIcon };
+
 // Label text to the URL of its help or glossary page, or none.
-using HelpLinkFn = std::optional<std::string> (*)(std::string_view label);
+using HelpLinkFn = std::optional<std::string> (*)(std::string_view label, HoverOwner owner);
 
 // True when this call installed the function, false when a function was set
 // already (or a null function was given).
@@ -27,6 +34,6 @@ bool set_help_link_provider(HelpLinkFn provider);
 // The translator's text for `key`, or the key itself without a translator.
 std::string_view translate_kit_key(std::string_view key);
 // The provider's URL for a hover text; none without a provider.
-std::optional<std::string> find_help_link(std::string_view label);
+std::optional<std::string> find_help_link(std::string_view label, HoverOwner owner = HoverOwner::Control);
 
 }  // namespace vd::kit
