@@ -136,6 +136,10 @@ struct App {
     // ---- Settings -----------------------------------------------------------
     Prefs prefs = default_prefs();
     std::optional<Installer> installer;
+    // The run's own data folder, which every write of the preferences goes
+    // to; none for a run that leaves the user's files alone (an unattended
+    // run), which then writes no preferences at all.
+    std::optional<std::filesystem::path> data_folder;
 
     // ---- Pictures of sheets ---------------------------------------------------
     // One texture per picture source for the whole run, and the sources

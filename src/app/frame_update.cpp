@@ -94,7 +94,7 @@ void update_app(App& app, FileDialog& dialog) {
     // comparison, which catches their direct edits.
     run_window_script(app);
 
-    if (take_grid_and_ortho(app)) save_prefs(app.prefs);
+    if (take_grid_and_ortho(app)) save_app_prefs(app);
     repair_project_links(app.project);
     end_frame_snapshot(app, FrameInput{ImGui::GetTime(), editing_input()});
 }

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
 
     vd::WindowSettings settings;
     settings.title = std::string(vd::kProgramName);
-    const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / "voorkeuren.json")
+    const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / vd::kPrefsFileName)
                                                                 : std::nullopt);
     settings.saved_rect = prefs.window;
     settings.icon = vd::load_embedded_picture("velduran-app-icoon-256.png");
