@@ -162,6 +162,16 @@ struct App {
     std::vector<std::string> dropped_files;
     // The help window's page; 255 when it is closed.
     std::uint8_t help_page = 255;
+    // The time on the input clock at which the frame wants to run again even
+    // if nothing happens (a timer of its own); none: the next frame waits for
+    // input or another thread. Every frame decides it anew.
+    std::optional<double> repaint_at;
 };
+
+// Asks for a frame at `when` on the input clock; the earliest request of a
+// frame wins.
+inline void ask_repaint_at(App& app, double when) {
+    if (!app.repaint_at || when < *app.repaint_at) app.repaint_at = when;
+}
 
 }  // namespace vd

@@ -10,6 +10,7 @@
 #include "app/examples_flow.h"
 #include "app/file_commands.h"
 #include "app/frame.h"
+#include "app/frame_pacing.h"
 #include "app/frame_steps.h"
 #include "app/prefs.h"
 #include "app/menu_commands.h"
@@ -64,10 +65,20 @@ bool editing_input() {
     return false;
 }
 
+// The frame's own reasons for another frame without input: the cursor of
+// an active text field blinks.
+void ask_own_repaints(App& app) {
+    const ImGuiContext& g = *GImGui;
+    if (g.IO.ConfigInputTextCursorBlink && g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId) {
+        ask_repaint_at(app, ImGui::GetTime() + cursor_blink_wait(g.InputTextState.CursorAnim));
+    }
+}
+
 }  // namespace
 
 void update_app(App& app, FileDialog& dialog) {
     ++app.frame_count;
+    app.repaint_at.reset();
     frame_start_steps(app);
     if (app.frame_count == 1) {
         // What the web version handed over at start, taken once.
@@ -97,6 +108,7 @@ void update_app(App& app, FileDialog& dialog) {
     if (take_grid_and_ortho(app)) save_app_prefs(app);
     repair_project_links(app.project);
     end_frame_snapshot(app, FrameInput{ImGui::GetTime(), editing_input()});
+    ask_own_repaints(app);
 }
 
 }  // namespace vd
