@@ -116,9 +116,13 @@ int main(int argc, char** argv) {
         return !handed_over.empty();
     };
     hooks.frame = [&app, &dialog, &handed_over] {
-        for (const std::vector<std::string>& handed : std::exchange(handed_over, {})) {
-            const std::vector<std::string_view> views(handed.begin(), handed.end());
-            vd::take_handed_over_requests(app, vd::parse_command_line(views));
+        // After the first frame, which takes this start's own requests; the
+        // wake hook asks for the next frame while any wait.
+        if (app.frame_count > 0) {
+            for (const std::vector<std::string>& handed : std::exchange(handed_over, {})) {
+                const std::vector<std::string_view> views(handed.begin(), handed.end());
+                vd::take_handed_over_requests(app, vd::parse_command_line(views));
+            }
         }
         app.dropped_files = vd::take_dropped_files();
         vd::update_app(app, dialog);
