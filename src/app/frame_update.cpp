@@ -10,7 +10,6 @@
 #include "app/examples_flow.h"
 #include "app/file_commands.h"
 #include "app/frame.h"
-#include "app/frame_pacing.h"
 #include "app/frame_steps.h"
 #include "app/prefs.h"
 #include "app/menu_commands.h"
@@ -65,15 +64,6 @@ bool editing_input() {
     return false;
 }
 
-// The frame's own reasons for another frame without input: the cursor of
-// an active text field blinks.
-void ask_own_repaints(App& app) {
-    const ImGuiContext& g = *GImGui;
-    if (g.IO.ConfigInputTextCursorBlink && g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId) {
-        ask_repaint_at(app, ImGui::GetTime() + cursor_blink_wait(g.InputTextState.CursorAnim));
-    }
-}
-
 }  // namespace
 
 void update_app(App& app, FileDialog& dialog) {
@@ -108,7 +98,6 @@ void update_app(App& app, FileDialog& dialog) {
     if (take_grid_and_ortho(app)) save_app_prefs(app);
     repair_project_links(app.project);
     end_frame_snapshot(app, FrameInput{ImGui::GetTime(), editing_input()});
-    ask_own_repaints(app);
 }
 
 }  // namespace vd

@@ -11,6 +11,7 @@
 #include <GL/gl.h>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
@@ -249,6 +250,12 @@ void wait_for_frame(FramePacing& pacing, bool held, std::optional<double> app_du
 
 std::vector<std::string> take_dropped_files() { return std::exchange(dropped_files(), {}); }
 
+std::optional<double> imgui_repaint_at() {
+    const ImGuiContext& g = *GImGui;
+    if (!g.IO.ConfigInputTextCursorBlink || g.ActiveId == 0 || g.InputTextState.ID != g.ActiveId) return std::nullopt;
+    return g.Time + cursor_blink_wait(g.InputTextState.CursorAnim);
+}
+
 int run_window(const WindowSettings& settings, const WindowOptions& options, const WindowHooks& hooks) {
     glfwSetErrorCallback(remember_glfw_error);
     if (glfwInit() != GLFW_TRUE) {
@@ -311,11 +318,14 @@ int run_window(const WindowSettings& settings, const WindowOptions& options, con
         ImGui::NewFrame();
         if (hooks.frame) hooks.frame();
         if (hooks.geometry) hooks.geometry(read_geometry(window));
-        // ImGui's clock and the runner's run at the same pace.
-        app_due.reset();
+        // The earlier of what the App and ImGui ask for; ImGui's clock and
+        // the runner's run at the same pace.
+        std::optional<double> due = imgui_repaint_at();
         if (hooks.repaint_at) {
-            if (const std::optional<double> at = hooks.repaint_at()) app_due = frame_time + (*at - ImGui::GetTime());
+            if (const std::optional<double> at = hooks.repaint_at(); at && (!due || *at < *due)) due = at;
         }
+        app_due.reset();
+        if (due) app_due = frame_time + (*due - ImGui::GetTime());
         held = input_held();
         note_frame(pacing, frame_time);
         render(window);

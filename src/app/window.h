@@ -54,6 +54,11 @@ struct WindowHooks {
 // desktop gave them; the window runner collects them during its events.
 std::vector<std::string> take_dropped_files();
 
+// The time on ImGui's clock at which ImGui itself needs a frame although
+// nothing happens: when the cursor of the active text field next shows or
+// hides. None when it needs none. Reads the current ImGui context.
+std::optional<double> imgui_repaint_at();
+
 // Runs the window until it is closed, or a stop signal arrives (see
 // platform/wake.h), or, with options.frames, until that many frames are
 // drawn; then writes options.screenshot when asked. Between frames it waits
