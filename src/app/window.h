@@ -2,7 +2,7 @@
 // sets up ImGui with its GLFW and OpenGL backends, runs the frame loop and
 // closes everything again in order.
 //
-// The runner knows nothing of the App; the program hands it three hooks.
+// The runner knows nothing of the App; the program hands it its hooks.
 // Everything ImGui-related that the App needs (fonts, theme) is set up in
 // `start`, which runs once the ImGui context exists and before the first
 // frame.
