@@ -137,6 +137,10 @@ struct App {
     // ---- Settings -----------------------------------------------------------
     Prefs prefs = default_prefs();
     std::optional<Installer> installer;
+    // The run's own data folder, which every write of the preferences goes
+    // to; none for a run that leaves the user's files alone (an unattended
+    // run), which then writes no preferences at all.
+    std::optional<std::filesystem::path> data_folder;
 
     // ---- Pictures of sheets ---------------------------------------------------
     // One texture per picture source for the whole run, and the sources
@@ -159,6 +163,16 @@ struct App {
     std::vector<std::string> dropped_files;
     // The help window's page; 255 when it is closed.
     std::uint8_t help_page = 255;
+    // The time on the input clock at which the frame wants to run again even
+    // if nothing happens (a timer of its own); none: the next frame waits for
+    // input or another thread. Every frame decides it anew.
+    std::optional<double> repaint_at;
 };
+
+// Asks for a frame at `when` on the input clock; the earliest request of a
+// frame wins.
+inline void ask_repaint_at(App& app, double when) {
+    if (!app.repaint_at || when < *app.repaint_at) app.repaint_at = when;
+}
 
 }  // namespace vd

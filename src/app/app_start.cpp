@@ -24,7 +24,8 @@ std::optional<std::filesystem::path> in_folder(const StartPaths& paths, std::str
 }  // namespace
 
 void app_start(App& app, const StartPaths& paths, const std::optional<std::filesystem::path>& command_line_file) {
-    app.prefs = read_prefs_at(in_folder(paths, "voorkeuren.json"));
+    app.data_folder = paths.data_folder;
+    app.prefs = read_prefs_at(in_folder(paths, kPrefsFileName));
     if (app.prefs.lang) set_language(*app.prefs.lang);
     app.installer = read_installer_at(paths.data_folder);
     app.project = new_project();
@@ -47,7 +48,7 @@ void app_start(App& app, const StartPaths& paths, const std::optional<std::files
     app.frame_copy = app.project;
     const NewsStart news = news_start_rule(app.prefs);
     app.show_news = news.show;
-    if (news.prefs_changed) save_prefs_at(in_folder(paths, "voorkeuren.json"), app.prefs);
+    if (news.prefs_changed) save_app_prefs(app);
 }
 
 void app_exit(App& app, const StartPaths& paths) {
@@ -57,7 +58,12 @@ void app_exit(App& app, const StartPaths& paths) {
         std::string error;
         write_autosave(app.project, *autosave, &error);
     }
-    if (app.prefs.window) save_prefs_at(in_folder(paths, "voorkeuren.json"), app.prefs);
+    if (app.prefs.window) save_prefs_at(in_folder(paths, kPrefsFileName), app.prefs);
+}
+
+bool save_app_prefs(const App& app) {
+    if (!app.data_folder) return false;
+    return save_prefs_at(*app.data_folder / kPrefsFileName, app.prefs);
 }
 
 void take_handed_over_requests(App& app, const StartRequests& requests) {

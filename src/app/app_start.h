@@ -16,6 +16,7 @@ struct StartPaths {
     std::optional<std::filesystem::path> data_folder;
 };
 
+// The data folder is kept in the App for the preferences written later.
 // Preferences (and their language), installer details, a new project, then
 // the command-line file through the open flow or, when no file was named,
 // the session autosave. Never fails: every unreadable input falls back.
@@ -31,6 +32,10 @@ inline constexpr std::string_view kProgramVersion = "0.3.17";
 // so the earlier session's work is not overwritten unseen. Failures are
 // ignored; the program ends anyway.
 void app_exit(App& app, const StartPaths& paths);
+
+// Writes the preferences into the run's own data folder (`App::data_folder`);
+// a run without one writes nothing. False when nothing was written.
+bool save_app_prefs(const App& app);
 
 // Marks the session as not continuing the autosave (an example opened from
 // the web replaces whatever was restored).

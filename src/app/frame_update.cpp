@@ -115,6 +115,7 @@ void app_start_with_theme(App& app, const StartPaths& paths,
 
 void update_app(App& app, FileDialog& dialog, KeyNameFn key_names) {
     ++app.frame_count;
+    app.repaint_at.reset();
     frame_start_steps(app);
     if (app.frame_count == 1) {
         // What the web version handed over at start, taken once.
@@ -153,7 +154,7 @@ void update_app(App& app, FileDialog& dialog, KeyNameFn key_names) {
     // comparison, which catches their direct edits.
     run_window_script(app);
 
-    if (take_grid_and_ortho(app)) save_prefs(app.prefs);
+    if (take_grid_and_ortho(app)) save_app_prefs(app);
     repair_project_links(app.project);
     end_frame_snapshot(app, FrameInput{ImGui::GetTime(), editing_input()});
 }

@@ -88,4 +88,11 @@ std::vector<std::vector<std::string>> take_handovers(const std::filesystem::path
     return out;
 }
 
+std::vector<std::vector<std::string>> poll_handovers(HandoverPoll& poll, const std::filesystem::path& folder,
+                                                     double now) {
+    if (now < poll.next) return {};
+    poll.next = now + kHandoverPollSeconds;
+    return take_handovers(folder);
+}
+
 }  // namespace vd

@@ -44,4 +44,19 @@ bool hand_over(const std::filesystem::path& folder, const std::vector<std::strin
 // Takes every waiting hand-over, oldest first, removing the files.
 std::vector<std::vector<std::string>> take_handovers(const std::filesystem::path& folder);
 
+// The running program looks for hand-overs this often, whether or not it
+// draws: a window left alone draws nothing, and a second start must still
+// reach it.
+inline constexpr double kHandoverPollSeconds = 0.5;
+
+// When the next look is due, in seconds of the caller's clock.
+struct HandoverPoll {
+    double next = 0.0;
+};
+
+// The waiting hand-overs when a look is due at `now` (the next one then
+// falls `kHandoverPollSeconds` later), else none without touching the folder.
+std::vector<std::vector<std::string>> poll_handovers(HandoverPoll& poll, const std::filesystem::path& folder,
+                                                     double now);
+
 }  // namespace vd

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -24,6 +25,7 @@
 #include "app/window_script.h"
 #include "lang/lookup.h"
 #include "platform/file_io.h"
+#include "platform/wake.h"
 #include "theme/logo_source.h"
 #include "ui_parts/browser.h"
 #include "ui_parts/help_link_hook.h"
@@ -33,6 +35,9 @@
 #include "widgets/theme.h"
 
 int main(int argc, char** argv) {
+    // From the start: a logout or a Ctrl+C ends the program through its exit
+    // steps, with the session's autosave.
+    vd::platform::install_stop_signals();
     const std::vector<std::string_view> args(argc > 0 ? argv + 1 : argv, argv + argc);
     const vd::ParsedOptions parsed = vd::parse_window_options(args);
     if (!parsed.error.empty()) {
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
 
     vd::WindowSettings settings;
     settings.title = std::string(vd::kProgramName);
-    const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / "voorkeuren.json")
+    const vd::Prefs prefs = vd::read_prefs_at(paths.data_folder ? std::optional(*paths.data_folder / vd::kPrefsFileName)
                                                                 : std::nullopt);
     settings.saved_rect = prefs.window;
     settings.icon = vd::load_embedded_picture("velduran-app-icoon-256.png");
@@ -99,10 +104,22 @@ int main(int argc, char** argv) {
         vd::kit::set_help_link_provider(&vd::help_link_hook);
         vd::app_start_with_theme(app, paths, file);
     };
-    hooks.frame = [&app, &dialog, &paths] {
-        // About twice a second, take what later starts handed over.
-        if (paths.data_folder && app.frame_count % 30 == 1) {
-            for (const std::vector<std::string>& handed : vd::take_handovers(*paths.data_folder)) {
+    // What later starts handed over, looked for on the window's clock also
+    // while nothing is drawn, and taken by the next frame.
+    vd::HandoverPoll handover_poll;
+    std::vector<std::vector<std::string>> handed_over;
+    hooks.wake = [&paths, &handover_poll, &handed_over] {
+        if (!paths.data_folder) return false;
+        for (std::vector<std::string>& handed : vd::poll_handovers(handover_poll, *paths.data_folder, glfwGetTime())) {
+            handed_over.push_back(std::move(handed));
+        }
+        return !handed_over.empty();
+    };
+    hooks.frame = [&app, &dialog, &handed_over] {
+        // After the first frame, which takes this start's own requests; the
+        // wake hook asks for the next frame while any wait.
+        if (app.frame_count > 0) {
+            for (const std::vector<std::string>& handed : std::exchange(handed_over, {})) {
                 const std::vector<std::string_view> views(handed.begin(), handed.end());
                 vd::take_handed_over_requests(app, vd::parse_command_line(views));
             }
@@ -128,6 +145,7 @@ int main(int argc, char** argv) {
     // The geometry the next start reopens at, kept in memory until the
     // preferences are written.
     hooks.geometry = [&app](const vd::WindowGeometry& geometry) { vd::keep_window_geometry(app.prefs, geometry); };
+    hooks.repaint_at = [&app] { return app.repaint_at; };
     hooks.exit = [&app, &paths] { vd::app_exit(app, paths); };
     const int status = vd::run_window(settings, parsed.options, hooks);
     if (const std::optional<vd::ScriptRun>& script = vd::window_script()) {

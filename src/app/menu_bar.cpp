@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/app_start.h"
 #include "app/examples_flow.h"
 #include "app/menu_commands.h"
 #include "app/prefs.h"
@@ -191,7 +192,7 @@ void settings_menu(App& app) {
                           "toewijst."),
                        kit::HoverLink{std::string(tr("plan_ui.kringen_uitzoeken", "Hoe kringen uitzoeken?")),
                                       knowledge_article_url()});
-    if (r.changed && set_auto_numbering(app, auto_kring)) save_prefs(app.prefs);
+    if (r.changed && set_auto_numbering(app, auto_kring)) save_app_prefs(app);
     separator();
     ImGui::BeginDisabled();
     kit::tile_button({}, tr("panels.instellingen", "Instellingen"), {});
@@ -218,7 +219,7 @@ void help_menu(App& app) {
     if (enabled_row(can_reshow_tips(app), 0xE2DC,
                     tr("panels.tips_volgende_stap_weer", "Tips 'Volgende stap' weer tonen"))) {
         reshow_tips(app);
-        save_prefs(app.prefs);
+        save_app_prefs(app);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <system_error>
 
-#include "app/data_dir.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lang/tr.h"
@@ -199,10 +198,6 @@ bool save_prefs_at(const std::optional<std::filesystem::path>& path, const Prefs
     std::filesystem::create_directories(path->parent_path(), ec);
     return platform::write_file_atomic(*path, prefs_to_text(prefs));
 }
-
-Prefs read_prefs() { return read_prefs_at(prefs_path()); }
-
-void save_prefs(const Prefs& prefs) { save_prefs_at(prefs_path(), prefs); }
 
 bool window_rect_plausible(const std::array<float, 4>& rect) {
     const auto [x, y, width, height] = rect;

@@ -65,6 +65,9 @@ std::string prefs_to_text(const Prefs& prefs);
 // be written (one per step that ran: 0, 1 or 2).
 int add_missing_presets(Prefs& prefs);
 
+// The preferences file's name in the data folder.
+inline constexpr std::string_view kPrefsFileName = "voorkeuren.json";
+
 // The name beside the preferences file under which an unreadable file is
 // kept before defaults replace it, so presets a user made are not lost.
 inline constexpr std::string_view kPrefsAsideName = "voorkeuren-onleesbaar.json";
@@ -77,10 +80,6 @@ Prefs read_prefs_at(const std::optional<std::filesystem::path>& path);
 // Writes the whole value to `path` (temporary file, then rename), creating
 // its folder; failures are ignored. False when it was not written.
 bool save_prefs_at(const std::optional<std::filesystem::path>& path, const Prefs& prefs);
-
-// The same at `prefs_path()`.
-Prefs read_prefs();
-void save_prefs(const Prefs& prefs);
 
 // Whether a saved window rectangle is plausible for the next start.
 bool window_rect_plausible(const std::array<float, 4>& rect);

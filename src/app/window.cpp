@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -10,10 +11,13 @@
 #include <GL/gl.h>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 
+#include "app/frame_pacing.h"
 #include "app/window_screenshot.h"
+#include "platform/wake.h"
 #include "widgets/palette.h"
 
 namespace vd {
@@ -159,15 +163,98 @@ std::vector<std::string>& dropped_files() {
     return files;
 }
 
+// Whether the window system delivered anything since the runner last
+// looked; every callback below notes it. ImGui's backend installs its own
+// callbacks for keys, characters, buttons, the wheel, focus and the cursor
+// entering, and calls the ones found before it, these.
+bool g_events_seen = false;
+
+void note_event() { g_events_seen = true; }
+bool take_events_seen() { return std::exchange(g_events_seen, false); }
+
 void on_drop(GLFWwindow*, int count, const char** paths) {
+    note_event();
     for (int i = 0; i < count; ++i) {
         if (paths[i] != nullptr) dropped_files().emplace_back(paths[i]);
+    }
+}
+
+void watch_events(GLFWwindow* window) {
+    glfwSetDropCallback(window, on_drop);
+    glfwSetCursorPosCallback(window, [](GLFWwindow*, double, double) { note_event(); });
+    glfwSetCursorEnterCallback(window, [](GLFWwindow*, int) { note_event(); });
+    glfwSetMouseButtonCallback(window, [](GLFWwindow*, int, int, int) { note_event(); });
+    glfwSetScrollCallback(window, [](GLFWwindow*, double, double) { note_event(); });
+    glfwSetKeyCallback(window, [](GLFWwindow*, int, int, int, int) { note_event(); });
+    glfwSetCharCallback(window, [](GLFWwindow*, unsigned int) { note_event(); });
+    glfwSetWindowFocusCallback(window, [](GLFWwindow*, int) { note_event(); });
+    glfwSetWindowCloseCallback(window, [](GLFWwindow*) { note_event(); });
+    glfwSetWindowSizeCallback(window, [](GLFWwindow*, int, int) { note_event(); });
+    glfwSetFramebufferSizeCallback(window, [](GLFWwindow*, int, int) { note_event(); });
+    glfwSetWindowPosCallback(window, [](GLFWwindow*, int, int) { note_event(); });
+    glfwSetWindowIconifyCallback(window, [](GLFWwindow*, int) { note_event(); });
+    glfwSetWindowMaximizeCallback(window, [](GLFWwindow*, int) { note_event(); });
+    glfwSetWindowContentScaleCallback(window, [](GLFWwindow*, float, float) { note_event(); });
+    // The window system lost the picture (uncovered, redrawn by the
+    // compositor): it needs a frame although nothing changed.
+    glfwSetWindowRefreshCallback(window, [](GLFWwindow*) { note_event(); });
+}
+
+// A mouse button or a key is down: ImGui repeats keys and follows drags
+// from frame to frame, so frames keep coming.
+bool input_held() {
+    const ImGuiIO& io = ImGui::GetIO();
+    for (const bool down : io.MouseDown) {
+        if (down) return true;
+    }
+    for (const bool down : io.KeysDown) {
+        if (down) return true;
+    }
+    return false;
+}
+
+// Registered while GLFW runs, so that other threads can end the wait.
+struct RepaintWaker {
+    RepaintWaker() { platform::set_repaint_waker(&glfwPostEmptyEvent); }
+    ~RepaintWaker() { platform::set_repaint_waker(nullptr); }
+};
+
+// What brings the next frame, looked at once: events, a frame asked for by
+// another thread, a stop signal, the program's own wake-up check.
+bool something_happened(const WindowHooks& hooks) {
+    bool happened = take_events_seen();
+    happened = platform::take_repaint_request() || happened;
+    happened = platform::stop_requested() || happened;
+    happened = (hooks.wake && hooks.wake()) || happened;
+    return happened;
+}
+
+// Waits until the next frame is due. The wait is cut into pieces of at most
+// `kStopCheckSeconds`, so that a stop signal, which cannot wake the window
+// system itself, is seen soon.
+void wait_for_frame(FramePacing& pacing, bool held, std::optional<double> app_due, const WindowHooks& hooks) {
+    // What arrived while the last frame was drawn, also when the next one is
+    // due at once (a held button's release must not wait for a quiet moment).
+    glfwPollEvents();
+    for (;;) {
+        const double now = glfwGetTime();
+        const bool input = something_happened(hooks);
+        if (input) note_input(pacing, now);
+        const std::optional<double> wait = seconds_until_frame(pacing, PacingNow{now, input, held, app_due});
+        if (wait && *wait <= 0.0) return;
+        glfwWaitEventsTimeout(std::min(wait.value_or(kStopCheckSeconds), kStopCheckSeconds));
     }
 }
 
 }  // namespace
 
 std::vector<std::string> take_dropped_files() { return std::exchange(dropped_files(), {}); }
+
+std::optional<double> imgui_repaint_at() {
+    const ImGuiContext& g = *GImGui;
+    if (!g.IO.ConfigInputTextCursorBlink || g.ActiveId == 0 || g.InputTextState.ID != g.ActiveId) return std::nullopt;
+    return g.Time + cursor_blink_wait(g.InputTextState.CursorAnim);
+}
 
 int run_window(const WindowSettings& settings, const WindowOptions& options, const WindowHooks& hooks) {
     glfwSetErrorCallback(remember_glfw_error);
@@ -183,7 +270,8 @@ int run_window(const WindowSettings& settings, const WindowOptions& options, con
         return 1;
     }
     const WindowHandle window_handle{window};
-    glfwSetDropCallback(window, on_drop);
+    const RepaintWaker waker;
+    watch_events(window);
 
     IMGUI_CHECKVERSION();
     const ImGuiSession imgui{ImGui::CreateContext()};
@@ -207,13 +295,39 @@ int run_window(const WindowSettings& settings, const WindowOptions& options, con
     Screenshot shot;
     std::uint64_t frames_done = 0;
     bool running = true;
+    const bool unattended = options.frames.has_value() || options.script.has_value();
+    FramePacing pacing;
+    // The first frames settle as after input.
+    note_input(pacing, glfwGetTime());
+    bool held = false;
+    std::optional<double> app_due;
     while (running) {
-        glfwPollEvents();
+        if (unattended) {
+            glfwPollEvents();
+            // Its frames come anyway; the wake-up work still runs.
+            something_happened(hooks);
+        } else {
+            wait_for_frame(pacing, held, app_due, hooks);
+        }
+        // A stop signal ends the program as the close button does: this
+        // frame is still drawn, then the exit steps run.
+        if (platform::stop_requested()) glfwSetWindowShouldClose(window, GLFW_TRUE);
+        const double frame_time = glfwGetTime();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         if (hooks.frame) hooks.frame();
         if (hooks.geometry) hooks.geometry(read_geometry(window));
+        // The earlier of what the App and ImGui ask for; ImGui's clock and
+        // the runner's run at the same pace.
+        std::optional<double> due = imgui_repaint_at();
+        if (hooks.repaint_at) {
+            if (const std::optional<double> at = hooks.repaint_at(); at && (!due || *at < *due)) due = at;
+        }
+        app_due.reset();
+        if (due) app_due = frame_time + (*due - ImGui::GetTime());
+        held = input_held();
+        note_frame(pacing, frame_time);
         render(window);
         ++frames_done;
         // A close asked for during this frame's events still gets this frame

@@ -2,7 +2,7 @@
 // sets up ImGui with its GLFW and OpenGL backends, runs the frame loop and
 // closes everything again in order.
 //
-// The runner knows nothing of the App; the program hands it three hooks.
+// The runner knows nothing of the App; the program hands it its hooks.
 // Everything ImGui-related that the App needs (fonts, theme) is set up in
 // `start`, which runs once the ImGui context exists and before the first
 // frame.
@@ -41,14 +41,29 @@ struct WindowHooks {
     std::function<void()> exit;   // once, after the last frame
     // Every frame after `frame`: the window's state as it is now.
     std::function<void(const WindowGeometry&)> geometry;
+    // Every frame after `frame`: the time on ImGui's clock at which a frame
+    // is wanted even without input; none when only input brings the next one.
+    std::function<std::optional<double>()> repaint_at;
+    // Before every frame and whenever the runner wakes up between frames (at
+    // least every few tenths of a second): true when something from outside
+    // the window needs a frame now.
+    std::function<bool()> wake;
 };
 
 // The files dropped onto the window since the last call, in the order the
 // desktop gave them; the window runner collects them during its events.
 std::vector<std::string> take_dropped_files();
 
-// Runs the window until it is closed or, with options.frames, until that
-// many frames are drawn; then writes options.screenshot when asked. Returns
+// The time on ImGui's clock at which ImGui itself needs a frame although
+// nothing happens: when the cursor of the active text field next shows or
+// hides. None when it needs none. Reads the current ImGui context.
+std::optional<double> imgui_repaint_at();
+
+// Runs the window until it is closed, or a stop signal arrives (see
+// platform/wake.h), or, with options.frames, until that many frames are
+// drawn; then writes options.screenshot when asked. Between frames it waits
+// as app/frame_pacing.h says; an unattended run (options.frames or
+// options.script) draws its frames one after the other. Returns
 // the process exit status: 0, or 1 after a failure of GLFW, OpenGL or the
 // screenshot, which is reported on stderr.
 int run_window(const WindowSettings& settings, const WindowOptions& options, const WindowHooks& hooks);

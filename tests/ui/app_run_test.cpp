@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <GLFW/glfw3.h>
+
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/app_start.h"
+#include "app/data_dir.h"
+#include "app/prefs.h"
 #include "app/command_line.h"
 #include "app/file_commands.h"
 #include "app/frame_update.h"
@@ -15,6 +21,7 @@
 #include "model/examples.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
+#include "app/temp_folder.h"
 #include "ui_harness/ui_harness.h"
 
 namespace vd {
@@ -64,6 +71,41 @@ TEST(AppRun, HouseholdExampleFromTheWebThenEditUndoSaveAndExit) {
     app_exit(app, paths);
     EXPECT_TRUE(std::filesystem::exists(folder / "autosave.velduran"));
     std::filesystem::remove_all(folder);
+}
+
+// Every write of the preferences goes to the run's own data folder: an
+// unattended run, which has none, writes none, also not into the folder the
+// environment names for the user (where F7 used to put the defaults over
+// the user's own choices).
+TEST(AppRun, PreferencesAreWrittenOnlyIntoTheRunsOwnDataFolder) {
+    for (const bool own_folder : {false, true}) {
+        SCOPED_TRACE(own_folder ? "own data folder" : "no data folder");
+        const testing::TempFolder user;
+        const testing::TempFolder own;
+        testing::EnvGuard env;
+        env.set("XDG_DATA_HOME", user.path().string());
+        const std::filesystem::path user_prefs = user.path() / kUserFolderName / kDataSubfolderName / kPrefsFileName;
+        const std::filesystem::path own_prefs = own.path() / kPrefsFileName;
+
+        test::UiHarness ui;
+        App app;
+        ScriptedFileDialog dialog;
+        const auto draw = [&] { update_app(app, dialog); };
+        app_start(app, StartPaths{own_folder ? std::optional(own.path()) : std::nullopt}, std::nullopt);
+        ui.frame(draw);
+
+        // F7 on the plan: the grid preference follows the view and is saved.
+        const bool grid = app.prefs.grid;
+        ui.press_key(static_cast<ImGuiKey>(GLFW_KEY_F7), draw);
+        EXPECT_NE(app.prefs.grid, grid);
+        EXPECT_FALSE(std::filesystem::exists(user_prefs));
+        const std::optional<std::string> text = platform::read_file(own_prefs);
+        EXPECT_EQ(text.has_value(), own_folder);
+        if (!text) continue;
+        const std::optional<Prefs> saved = prefs_from_text(*text);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->grid, app.prefs.grid);
+    }
 }
 
 }  // namespace

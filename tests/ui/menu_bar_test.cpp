@@ -1,11 +1,19 @@
 // The menu bar and the what's-new window, clicked with the harness.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "app/examples_flow.h"
 #include "app/menu_bar.h"
 #include "app/menu_commands.h"
 #include "app/news_window.h"
+#include "app/data_dir.h"
+#include "app/prefs.h"
+#include "app/temp_folder.h"
 #include "app/tree_edit.h"
+#include "platform/file_io.h"
 #include "ui_harness/ui_harness.h"
 
 namespace vd {
@@ -98,6 +106,33 @@ TEST(MenuBar, TurningAutoNumberingOffShowsTheSortingWindowOnce) {
     ASSERT_TRUE(f.ui.click("Automatisch nummeren", f.draw));
     EXPECT_FALSE(f.app.prefs.auto_kring);
     EXPECT_TRUE(f.app.show_sort_tip);
+}
+
+// The settings switch saves the preferences into the run's own data
+// folder, and without one nowhere, not in the user's folder either.
+TEST(MenuBar, TheSettingsSwitchSavesOnlyIntoTheRunsOwnDataFolder) {
+    for (const bool own_folder : {false, true}) {
+        SCOPED_TRACE(own_folder ? "own data folder" : "no data folder");
+        const testing::TempFolder user;
+        const testing::TempFolder own;
+        testing::EnvGuard env;
+        env.set("XDG_DATA_HOME", user.path().string());
+        MenuFixture f;
+        if (own_folder) f.app.data_folder = own.path();
+        f.app.prefs.auto_kring = false;
+        ASSERT_NE(f.open_menu_row("Instellingen", "Automatisch nummeren"), nullptr);
+        ASSERT_TRUE(f.ui.click("Automatisch nummeren", f.draw));
+        EXPECT_TRUE(f.app.prefs.auto_kring);
+
+        EXPECT_FALSE(std::filesystem::exists(user.path() / kUserFolderName / kDataSubfolderName / kPrefsFileName));
+        const std::optional<std::string> text = platform::read_file(own.path() / kPrefsFileName);
+        EXPECT_EQ(text.has_value(), own_folder);
+        if (text) {
+            const std::optional<Prefs> saved = prefs_from_text(*text);
+            ASSERT_TRUE(saved);
+            EXPECT_TRUE(saved->auto_kring);
+        }
+    }
 }
 
 TEST(MenuBar, WhatsNewOpensFromHelpAndCloses) {
