@@ -96,7 +96,7 @@ TEST(AppRun, PreferencesAreWrittenOnlyIntoTheRunsOwnDataFolder) {
 
         // F7 on the plan: the grid preference follows the view and is saved.
         const bool grid = app.prefs.grid;
-        ui.press_key(static_cast<ImGuiKey>(GLFW_KEY_F7), draw);
+        ui.press_key_code(GLFW_KEY_F7, draw);
         EXPECT_NE(app.prefs.grid, grid);
         EXPECT_FALSE(std::filesystem::exists(user_prefs));
         const std::optional<std::string> text = platform::read_file(own_prefs);
