@@ -48,6 +48,27 @@ std::unordered_set<std::size_t>& reported_messages() {
     return reported;
 }
 
+// The folder the program's log goes to, when the program chose one at
+// start; until then, the data folder.
+struct LogFolder {
+    bool chosen = false;
+    std::optional<std::filesystem::path> folder;
+};
+
+LogFolder& log_folder_choice() {
+    static LogFolder choice;
+    return choice;
+}
+
+std::optional<std::filesystem::path> current_log_folder() {
+    {
+        std::lock_guard<std::mutex> lock(log_mutex());
+        const LogFolder& choice = log_folder_choice();
+        if (choice.chosen) return choice.folder;
+    }
+    return data_dir();
+}
+
 // True the first time `message` is seen in this run.
 bool first_report(std::string_view message) {
     const std::size_t hash = std::hash<std::string_view>{}(message);
@@ -218,7 +239,7 @@ void log_line(std::string_view message) {
         // Checked before anything else: a repeat, which may come every
         // frame, costs one look-up.
         if (!first_report(message)) return;
-        dir = data_dir();
+        dir = current_log_folder();
     } catch (...) {
     }
     if (dir) {
@@ -230,6 +251,16 @@ void log_line(std::string_view message) {
         remember_locked(message);
     } catch (...) {
     }
+}
+
+void set_log_folder(std::optional<std::filesystem::path> folder) {
+    std::lock_guard<std::mutex> lock(log_mutex());
+    log_folder_choice() = LogFolder{true, std::move(folder)};
+}
+
+void log_into_data_folder() {
+    std::lock_guard<std::mutex> lock(log_mutex());
+    log_folder_choice() = LogFolder{};
 }
 
 std::vector<std::string> session_log() {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ inline constexpr std::size_t kSessionLogKept = 1000;
 // left out, since what a frame draws comes back every frame. Never fails
 // towards the caller; callable from any thread.
 void log_line(std::string_view message);
+
+// Where log_line writes from now on: `folder`, or only the memory copy when
+// none (an unattended run leaves the user's files alone). Without a call,
+// the data folder.
+void set_log_folder(std::optional<std::filesystem::path> folder);
+// Back to the data folder, as before any choice.
+void log_into_data_folder();
 
 // Writes the message into `folder` instead of the data folder, every time it
 // is called (used by log_line and by tests). `unix_seconds` is the time of

@@ -17,6 +17,7 @@
 #include "app/data_dir.h"
 #include "app/frame_update.h"
 #include "app/instance_lock.h"
+#include "app/log.h"
 #include "app/prefs.h"
 #include "app/url_scheme.h"
 #include "app/window.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     // registration.
     const bool unattended = parsed.options.frames.has_value() || parsed.options.script.has_value();
     const vd::StartPaths paths{unattended ? std::nullopt : vd::data_dir()};
+    vd::set_log_folder(paths.data_folder);
     if (!unattended) vd::register_url_scheme();
 
     // A second start hands its requests to the running program instead of

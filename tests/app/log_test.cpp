@@ -183,6 +183,31 @@ TEST(LogLine, ARepeatedMessageIsLoggedOnce) {
     EXPECT_EQ(std::count(session.begin(), session.end(), "taal fr: sleutel x: waarden niet over te zetten"), 1);
 }
 
+// An unattended run keeps its log in memory: the user's data folder gets
+// nothing. A run with a folder of its own writes there.
+TEST(LogLine, GoesWhereTheRunChose) {
+    TempFolder data;
+    TempFolder own;
+    EnvGuard env;
+    env.set("XDG_DATA_HOME", data.path().string());
+    const fs::path klant = data.path() / "Velduran" / "klant";
+    fs::create_directories(klant);
+
+    set_log_folder(std::nullopt);
+    log_line("onbewaakte run: alleen in het geheugen");
+    EXPECT_FALSE(fs::exists(klant / "logboek.txt"));
+    EXPECT_EQ(session_log().back(), "onbewaakte run: alleen in het geheugen");
+
+    set_log_folder(own.path());
+    log_line("in de eigen map van de run");
+    EXPECT_FALSE(fs::exists(klant / "logboek.txt"));
+    EXPECT_EQ(lines_of(read_file(own.path() / "logboek.txt")).size(), 1u);
+
+    log_into_data_folder();
+    log_line("weer in de gegevensmap");
+    EXPECT_EQ(lines_of(read_file(klant / "logboek.txt")).size(), 1u);
+}
+
 TEST(LogLineIn, TheMemoryKeepsOnlyTheNewestMessages) {
     TempFolder folder;
     const std::size_t total = kSessionLogKept + 500;
