@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vd {
 
@@ -27,6 +28,27 @@ double cursor_blink_wait(double cursor_clock) {
     if (cursor_clock < 0.0) return -cursor_clock + kShown + kPast;
     const double phase = std::fmod(cursor_clock, kPeriod);
     return (phase <= kShown ? kShown - phase : kPeriod - phase) + kPast;
+}
+
+bool pass_key_event(KeyTaps& taps, int key, bool press, bool release) {
+    const auto held_back = std::find(taps.deferred.begin(), taps.deferred.end(), key);
+    if (press) {
+        // Pressed again before its held-back release went out: the key is
+        // still down as far as ImGui knows, and goes on being so.
+        if (held_back != taps.deferred.end()) taps.deferred.erase(held_back);
+        if (std::find(taps.pressed.begin(), taps.pressed.end(), key) == taps.pressed.end()) taps.pressed.push_back(key);
+        return true;
+    }
+    if (release && std::find(taps.pressed.begin(), taps.pressed.end(), key) != taps.pressed.end()) {
+        if (held_back == taps.deferred.end()) taps.deferred.push_back(key);
+        return false;
+    }
+    return true;
+}
+
+std::vector<int> take_deferred_releases(KeyTaps& taps) {
+    taps.pressed.clear();
+    return std::exchange(taps.deferred, {});
 }
 
 }  // namespace vd

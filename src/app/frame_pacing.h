@@ -13,6 +13,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace vd {
 
@@ -58,6 +59,24 @@ inline void note_frame(FramePacing& pacing, double now) {
     pacing.last_frame = now;
     ++pacing.frames_since_input;
 }
+
+// A key tapped faster than a frame: its press and release can both arrive
+// while the runner waits, and ImGui, which only looks at whether a key is
+// down when a frame starts, would never see it. A release of a key pressed
+// since the last frame began is therefore held back until that frame has
+// been drawn.
+struct KeyTaps {
+    std::vector<int> pressed;   // keys pressed since the last frame began
+    std::vector<int> deferred;  // their releases, held back
+};
+
+// A key event as the window system gives it: true when it goes on to ImGui
+// now, false when it is held back.
+bool pass_key_event(KeyTaps& taps, int key, bool press, bool release);
+
+// After each frame: the releases held back, to be passed on now; the keys
+// that frame saw pressed are forgotten.
+std::vector<int> take_deferred_releases(KeyTaps& taps);
 
 // Seconds until the text cursor of an active text field next shows or hides,
 // from ImGui's cursor clock (negative right after typing, while the cursor

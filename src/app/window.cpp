@@ -213,6 +213,24 @@ bool input_held() {
     return false;
 }
 
+// Key events reach ImGui through here (installed over its backend's
+// callback), so that a tap between two frames is not lost.
+KeyTaps g_key_taps;
+GLFWkeyfun g_imgui_key_callback = nullptr;
+
+void on_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    note_event();
+    if (pass_key_event(g_key_taps, key, action == GLFW_PRESS, action == GLFW_RELEASE) && g_imgui_key_callback) {
+        g_imgui_key_callback(window, key, scancode, action, mods);
+    }
+}
+
+void pass_deferred_releases(GLFWwindow* window) {
+    for (const int key : take_deferred_releases(g_key_taps)) {
+        if (g_imgui_key_callback) g_imgui_key_callback(window, key, glfwGetKeyScancode(key), GLFW_RELEASE, 0);
+    }
+}
+
 // Registered while GLFW runs, so that other threads can end the wait.
 struct RepaintWaker {
     RepaintWaker() { platform::set_repaint_waker(&glfwPostEmptyEvent); }
@@ -284,6 +302,7 @@ int run_window(const WindowSettings& settings, const WindowOptions& options, con
         return 1;
     }
     const PlatformBackend platform;
+    g_imgui_key_callback = glfwSetKeyCallback(window, on_key);
     if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
         report("cannot set up OpenGL drawing");
         return 1;
@@ -328,6 +347,7 @@ int run_window(const WindowSettings& settings, const WindowOptions& options, con
         if (due) app_due = frame_time + (*due - ImGui::GetTime());
         held = input_held();
         note_frame(pacing, frame_time);
+        pass_deferred_releases(window);
         render(window);
         ++frames_done;
         // A close asked for during this frame's events still gets this frame

@@ -70,5 +70,38 @@ TEST(FramePacing, TheTextCursorBlinksAtItsEdges) {
     for (const Case& c : cases) EXPECT_NEAR(cursor_blink_wait(c.clock), c.wait + 0.01, 1e-9) << c.clock;
 }
 
+// A tap quicker than a frame still reaches the frame as a press: its release
+// waits until that frame is drawn. Releases of keys pressed in an earlier
+// frame go on at once.
+TEST(KeyTaps, ATapBetweenTwoFramesIsSeenByTheNextFrame) {
+    KeyTaps taps;
+    constexpr int kZ = 90;
+    constexpr int kCtrl = 341;
+    // Ctrl+Z typed while a frame was drawn: all four events in one wait.
+    EXPECT_TRUE(pass_key_event(taps, kCtrl, true, false));
+    EXPECT_TRUE(pass_key_event(taps, kZ, true, false));
+    EXPECT_FALSE(pass_key_event(taps, kZ, false, true));
+    EXPECT_FALSE(pass_key_event(taps, kCtrl, false, true));
+    // The frame sees both keys down; afterwards both go up.
+    EXPECT_EQ(take_deferred_releases(taps), (std::vector<int>{kZ, kCtrl}));
+    EXPECT_TRUE(take_deferred_releases(taps).empty());
+
+    // Held across a frame: its release is not held back.
+    EXPECT_TRUE(pass_key_event(taps, kZ, true, false));
+    EXPECT_TRUE(take_deferred_releases(taps).empty());
+    EXPECT_TRUE(pass_key_event(taps, kZ, false, true));
+
+    // Tapped twice before a frame: the key stays down for that frame and
+    // goes up after it, once.
+    EXPECT_TRUE(pass_key_event(taps, kZ, true, false));
+    EXPECT_FALSE(pass_key_event(taps, kZ, false, true));
+    EXPECT_TRUE(pass_key_event(taps, kZ, true, false));
+    EXPECT_FALSE(pass_key_event(taps, kZ, false, true));
+    EXPECT_EQ(take_deferred_releases(taps), (std::vector<int>{kZ}));
+
+    // Repeats pass on untouched.
+    EXPECT_TRUE(pass_key_event(taps, kZ, false, false));
+}
+
 }  // namespace
 }  // namespace vd
