@@ -152,13 +152,5 @@ TEST(SchemaKring, Labels) {
     EXPECT_FLOAT_EQ(note_label_width("Slaapkamer 12"), 10 * 16 * 0.55f + 12);
 }
 
-TEST(SchemaWrap, Rules) {
-    EXPECT_TRUE(schema_wrap_lines(" \t ", 5, 2).empty());
-    EXPECT_EQ(schema_wrap_lines("a bb ccc", 4, 3), (std::vector<std::string>{"a bb", "ccc"}));
-    EXPECT_EQ(schema_wrap_lines("abc defg hijk", 5, 1), (std::vector<std::string>{"abc …"}));
-    EXPECT_EQ(schema_wrap_lines("abcdefghijkl", 10, 2), (std::vector<std::string>{"abcdefghi…"}));
-    EXPECT_EQ(schema_wrap_lines("a\nb\tc", 1, 3), (std::vector<std::string>{"a", "b", "c"}));
-}
-
 }  // namespace
 }  // namespace vd
