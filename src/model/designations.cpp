@@ -242,18 +242,7 @@ std::vector<PointCodeEntry> point_code_list(const Project& project) {
 
 namespace {
 
-std::string entry_label(const PointCodeEntry& e) {
-    const std::string_view room = trim_ws(e.point->room);
-    std::string label = e.code;
-    label += ' ';
-    label += point_kind_label(e.point->kind);
-    if (!room.empty()) {
-        label += " (";
-        label += room;
-        label += ')';
-    }
-    return label;
-}
+std::string entry_label(const PointCodeEntry& e) { return e.code + ' ' + loose_point_label(*e.point); }
 
 std::string deleted_label() { return std::string(tr("model.verwijderd_punt", "(verwijderd punt)")); }
 
@@ -273,6 +262,17 @@ std::string link_label(const Label& label, const ControlLink& link) {
 }
 
 }  // namespace
+
+std::string loose_point_label(const Point& point) {
+    const std::string_view room = trim_ws(point.room);
+    std::string label = point_kind_label(point.kind);
+    if (!room.empty()) {
+        label += " (";
+        label += room;
+        label += ')';
+    }
+    return label;
+}
 
 std::string point_label(const Project& project, std::uint64_t point_id) {
     return label_from(point_code_list(project), point_id);

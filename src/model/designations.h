@@ -116,6 +116,9 @@ std::vector<PointCodeEntry> point_code_list(const Project& project);
 // a room "A3 Lichtpunt". A point not listed (deleted, or loose) reads
 // "(verwijderd punt)".
 std::string point_label(const Project& project, std::uint64_t point_id);
+// A point without a designation (a loose one) by its kind label and trimmed
+// room: "Lichtpunt (Keuken)", without a room "Lichtpunt".
+std::string loose_point_label(const Point& point);
 // The same label from a list already built, for callers that label many
 // points in one pass.
 std::string point_label(std::span<const PointCodeEntry> list, std::uint64_t point_id);

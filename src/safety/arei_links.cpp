@@ -70,12 +70,13 @@ struct LabelSource {
 };
 
 void check_control(const PointIndex& index, const Point& control, LabelSource& labels, FindingSink& sink) {
+    const std::optional<std::uint64_t> own = circuit_of(index, control.id);
     std::string label;
     auto get_label = [&]() -> const std::string& {
-        if (label.empty()) label = labels.label(control.id);
+        // A loose control has no designation: its kind and room name it.
+        if (label.empty()) label = own ? labels.label(control.id) : loose_point_label(control);
         return label;
     };
-    const std::optional<std::uint64_t> own = circuit_of(index, control.id);
 
     if (control.domo) {
         const Point* module = index.point(*control.domo);
@@ -115,18 +116,22 @@ void letter_and_link_rules(const Project& project, FindingSink& sink) {
     duplicate_letters(project, sink);
     LabelSource labels{project, std::nullopt};
     std::optional<PointIndex> index;
+    const auto examine = [&](const Point& p) {
+        if (!is_control_kind(p.kind) || (!p.domo && p.drives.empty())) return;
+        if (!index) index.emplace(project);
+        check_control(*index, p, labels, sink);
+    };
     // Every circuit point once, in circuit order. (The designation list
     // repeats the points of a circuit that has two letter rows; judging a
     // control twice would only repeat its findings.)
     for (const Rcd& g : project.rcds) {
         for (const Kring& k : g.kringen) {
-            for (const Point& p : k.points) {
-                if (!is_control_kind(p.kind) || (!p.domo && p.drives.empty())) continue;
-                if (!index) index.emplace(project);
-                check_control(*index, p, labels, sink);
-            }
+            for (const Point& p : k.points) examine(p);
         }
     }
+    // Then the loose controls: a loose switch that drives a lamp of some
+    // circuit is as much a link across circuits as one inside a circuit.
+    for (const Point& p : project.loose) examine(p);
 }
 
 }  // namespace vd::arei

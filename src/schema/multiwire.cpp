@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "draw/text_wrap.h"
 #include "draw/title_block.h"
 #include "kringen/conductors.h"
 #include "kringen/letters.h"
@@ -331,14 +332,14 @@ float circuit(SchemaContext& ctx, const Net& net, const Kring& k, float x, std::
                 ShapeColour::Ink, false);
     white_box(sheet, x - 20, 1420, x + 165, 1640, 2.5f, kc);
     if (!letter.empty()) schema_text(sheet, x - 10, 1448, letter, 30, 0, 0, kc, true);
-    const std::vector<std::string> name = schema_wrap_lines(k.name, 13, 2);
+    const std::vector<std::string> name = wrap_text_lines(k.name, 13, 2);
     for (std::size_t l = 0; l < name.size(); ++l)
         schema_text(sheet, x + 24, 1444 + 21.0f * static_cast<float>(l), name[l], 15, 0, 0, ShapeColour::Ink, true);
     const std::string description =
         k.feeds ? tr_values("schema.voedt", "voedt {}", board_name_of(p, *k.feeds)) : points_description(k);
     const float y0 = 1454 + 22.0f * static_cast<float>(std::max<std::size_t>(1, name.size()));
     const auto max_lines = std::max<std::size_t>(1, static_cast<std::size_t>(std::floor((1628 - y0) / 22)));
-    const std::vector<std::string> lines = schema_wrap_lines(description, 18, max_lines);
+    const std::vector<std::string> lines = wrap_text_lines(description, 18, max_lines);
     for (std::size_t l = 0; l < lines.size(); ++l)
         schema_text(sheet, x - 10, y0 + 22.0f * static_cast<float>(l), lines[l], 15, 0, 0, ShapeColour::Slate, false);
     ctx.region(kSelectKring, k.id, Rect4{x - 26, 1070, x + 171, 1646}, ctx.selected(kSelectKring, k.id));

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "draw/title_block.h"
-#include "model/text_util.h"
-
 namespace vd {
 
 std::vector<ControlGroup> SchemaContext::control_groups(std::span<const Point> points) const {
@@ -107,41 +104,6 @@ std::size_t text_chars(std::string_view text) {
     std::size_t n = 0;
     for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
-}
-
-std::vector<std::string> schema_wrap_lines(std::string_view text, std::size_t per_line, std::size_t max_lines) {
-    std::vector<std::string> words;
-    std::string_view rest = trim_ws(text);
-    while (!rest.empty()) {
-        // The word ends where a tail of the text begins with white space of
-        // any kind, as trim_ws knows every Unicode white-space character.
-        std::size_t cut = rest.size();
-        for (std::size_t i = 1; i < rest.size(); ++i) {
-            if (starts_with_ws(rest.substr(i))) {
-                cut = i;
-                break;
-            }
-        }
-        words.emplace_back(rest.substr(0, cut));
-        rest = trim_ws(rest.substr(cut));
-    }
-    std::vector<std::string> lines;
-    std::string current;
-    for (const std::string& w : words) {
-        if (!current.empty() && text_chars(current) + 1 + text_chars(w) > per_line) {
-            lines.push_back(std::move(current));
-            current.clear();
-        }
-        if (!current.empty()) current += ' ';
-        current += w;
-    }
-    if (!current.empty()) lines.push_back(std::move(current));
-    if (max_lines > 0 && lines.size() > max_lines) {
-        for (std::size_t i = max_lines; i < lines.size(); ++i) lines[max_lines - 1] += ' ' + lines[i];
-        lines.resize(max_lines);
-    }
-    for (std::string& line : lines) line = truncate_text(line, per_line);
-    return lines;
 }
 
 }  // namespace vd

@@ -75,9 +75,4 @@ void schema_text(Sheet& sheet, float x, float y, std::string text, float size, i
 // Characters (code points) of a text, for the estimated widths.
 std::size_t text_chars(std::string_view text);
 
-// The circuit-name wrapping of the diagrams: greedy word fill; lines past
-// the last allowed one are joined onto it, and every line is then cut with
-// an ellipsis to the line length.
-std::vector<std::string> schema_wrap_lines(std::string_view text, std::size_t per_line, std::size_t max_lines);
-
 }  // namespace vd

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/text_wrap.h"
 #include "draw/title_block.h"
 #include "kringen/conductors.h"
 #include "lang/number_text.h"
@@ -326,7 +327,7 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
 
     // 7. Name.
     const auto columns = static_cast<float>(layout.columns);
-    const std::vector<std::string> name = schema_wrap_lines(k.name, layout.columns * 19, 2);
+    const std::vector<std::string> name = wrap_text_lines(k.name, layout.columns * 19, 2);
     const float name_base = items.empty() ? w_base : top;
     const float centre_x = x + (columns - 1) * layout.column_width / 2;
     const auto nl = static_cast<float>(name.size());

@@ -52,9 +52,6 @@ void draw_main_bus(Sheet& sheet, const BoardState& s, float to) {
 
 float main_bus_end(const BoardState& s) { return std::max(s.bus_end, s.bus_start + 40.0f); }
 
-// A later group's reference: its parent when it has a head, else the main bus.
-Reference reference_of(const Rcd& g) { return rcd_has_head(g) ? g.parent : std::nullopt; }
-
 void continue_sheet(SchemaContext& ctx, BoardState& s, const std::vector<Reference>& refs) {
     const bool listed_main = std::any_of(refs.begin(), refs.end(), [](const Reference& r) { return !r; });
     const bool bus_continues = s.bus_open && listed_main;
@@ -87,15 +84,32 @@ void continue_sheet(SchemaContext& ctx, BoardState& s, const std::vector<Referen
     s.x = kRestartX;
 }
 
-// The references for a break before group `index` (it and every later group).
-std::vector<Reference> refs_from(const std::vector<const Rcd*>& groups, std::size_t index) {
+// The bus drawn things stand on: the innermost open group, else the main bus.
+Reference bus_below(const std::vector<OpenGroup>& stack) {
+    return stack.empty() ? Reference{} : Reference{stack.back().group_id};
+}
+
+// The references for a break before group `index` (it and every later group):
+// the bus each will stand on, found by closing and opening groups as the
+// layout will. A group nested under a head stands on that head's bus whether
+// or not it has a head itself.
+std::vector<Reference> refs_from(const std::vector<const Rcd*>& groups, std::size_t index,
+                                 const std::vector<OpenGroup>& stack) {
+    std::vector<std::uint64_t> open;
+    for (const OpenGroup& e : stack) open.push_back(e.group_id);
     std::vector<Reference> refs;
-    for (std::size_t i = index; i < groups.size(); ++i) refs.push_back(reference_of(*groups[i]));
+    for (std::size_t i = index; i < groups.size(); ++i) {
+        const Rcd& g = *groups[i];
+        while (!open.empty() && !(g.parent && open.back() == *g.parent)) open.pop_back();
+        refs.push_back(open.empty() ? Reference{} : Reference{open.back()});
+        if (rcd_has_head(g)) open.push_back(g.id);
+    }
     return refs;
 }
 
-void raise_end(BoardState& s, bool into_group, float x) {
-    float& end = into_group && !s.stack.empty() ? s.stack.back().end_x : s.bus_end;
+// Reaches the bus under x, the innermost open group's or the main bus, out to x.
+void raise_end(BoardState& s, float x) {
+    float& end = s.stack.empty() ? s.bus_end : s.stack.back().end_x;
     end = std::max(end, x);
 }
 
@@ -134,13 +148,13 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
             first_layout = schema_kring_layout(g.kringen.front(), level, first_items);
         }
         const float first_width = g.kringen.empty() ? kEmptyWidth : first_layout.width();
-        if (s.x + first_width - 120.0f > kFitLimit) continue_sheet(ctx, s, refs_from(groups, gi));
+        if (s.x + first_width - 120.0f > kFitLimit) continue_sheet(ctx, s, refs_from(groups, gi, s.stack));
 
         std::optional<std::string> head_letter;
         if (g.breaker) head_letter = kring_letters(g.letter, letters++);
 
         if (head) {
-            raise_end(s, true, s.x);
+            raise_end(s, s.x);
             schema_group_head(ctx, g, s.x, base, bus_y, head_letter,
                               ctx.colour_of(FindingTarget::Group, g.id));
             s.stack.push_back(OpenGroup{board_supply_short_label(g), g.id, bus_y, s.x, s.x});
@@ -163,12 +177,14 @@ void lay_out_board(SchemaContext& ctx, std::uint64_t board, std::uint64_t& lette
                     ki == 0 ? std::move(first_items) : ctx.control_groups(k.points);
                 const KringColumns layout = ki == 0 ? first_layout : schema_kring_layout(k, level, items);
                 if (s.x + layout.width() - 120.0f > kFitLimit) {
-                    std::vector<Reference> refs{head ? Reference{g.id} : Reference{}};
-                    const std::vector<Reference> later = refs_from(groups, gi + 1);
+                    std::vector<Reference> refs{bus_below(s.stack)};
+                    const std::vector<Reference> later = refs_from(groups, gi + 1, s.stack);
                     refs.insert(refs.end(), later.begin(), later.end());
                     continue_sheet(ctx, s, refs);
                 }
-                raise_end(s, head, s.x);
+                // A group without a head stands on the bus of the head it is
+                // nested in, if any: that bus, not the main bus, must reach it.
+                raise_end(s, s.x);
                 const std::string letter = kring_letters_next(k, letters);
                 schema_draw_kring(ctx, k, letter, s.x, level, layout, items);
                 s.x += layout.width();

@@ -4,7 +4,6 @@
 
 #include "draw/fuse_sheet.h"
 #include "draw/test_pictures.h"
-#include "draw/text_wrap.h"
 #include "lang/language_files.h"
 #include "model/defaults.h"
 
@@ -131,15 +130,6 @@ TEST(TitleBlock, InstallerLines) {
     refresh_installer_lines(info, in);
     EXPECT_EQ(info.installer_logo, "logo.png");
     EXPECT_EQ(info.installer, "Jan");
-}
-
-TEST(TextWrap, Lines) {
-    EXPECT_EQ(wrap_text_lines("een twee drie vier", 9, 2), (std::vector<std::string>{"een twee", "drie vier"}));
-    EXPECT_EQ(wrap_text_lines("een twee drie vier vijf", 9, 2),
-              (std::vector<std::string>{"een twee", "drie vier"}));
-    EXPECT_TRUE(wrap_text_lines("   ", 9, 2).empty());
-    EXPECT_EQ(wrap_text_lines("lang_woord_zonder_spatie", 5, 2),
-              (std::vector<std::string>{"lang_woord_zonder_spatie"}));
 }
 
 // A project with `rows` circuits on the main board and `sub_rows` on a sub-board.

@@ -67,14 +67,29 @@ TEST(AreiLinks, BrokenLinks) {
     EXPECT_FALSE(has_key(f, "arei.bediening_andere_kring"));
 }
 
-TEST(AreiLinks, LooseSwitchAndLooseLamp) {
-    Project p = quiet_project();
-    Point sw = make_point(3, PointKind::Schakelaar);
-    sw.drives = {4};
-    p.loose = {sw, make_point(4, PointKind::Lichtpunt)};
-    // Loose controls are not judged at all; the lamp in no circuit stays in
-    // "no circuit" with the switch.
-    EXPECT_FALSE(has_key(arei_check(p), "arei.bediening_andere_kring"));
+TEST(AreiLinks, LooseSwitch) {
+    // A loose switch shares "no circuit" with a loose lamp, but not with a
+    // lamp of a circuit; a link to a removed point is broken either way.
+    Project p = switch_project();
+    Point sw = make_point(10, PointKind::Schakelaar, "Gang");
+    sw.drives = {11};
+    p.loose = {sw, make_point(11, PointKind::Lichtpunt)};
+    auto f = arei_check(p);
+    EXPECT_FALSE(has_key(f, "arei.bediening_andere_kring"));
+    EXPECT_FALSE(has_key(f, "arei.bediening_weg"));
+
+    p.loose[0].drives = {6, 11, 999};
+    f = arei_check(p);
+    auto other = first_with_key(f, "arei.bediening_andere_kring");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->target, FindingTarget::Point);
+    EXPECT_EQ(other->target_id, 10u);
+    // Without a designation the switch is named by its kind and room.
+    EXPECT_EQ(other->args, (Args{"Schakelaar eenpolig (Gang)", "1 punt"}));
+    auto broken = first_with_key(f, "arei.bediening_weg");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->target_id, 10u);
+    EXPECT_EQ(broken->args[1], "1 punt");
 }
 
 TEST(AreiLinks, DomoticaModule) {

@@ -108,11 +108,17 @@ TEST(EvacSheet, TitleSizeAndWrapping) {
         std::string title;
         float size;
         std::size_t lines;
+        std::string last;
     };
     const std::vector<Case> cases = {
-        {"abcdefghij abcdefghi", 34.0f, 1},                          // 20 characters
-        {"abcdefghij abcdefghij", 28.0f, 1},                         // 21 characters, fits 25
-        {"evacuatieplan verdieping een en twee", 28.0f, 2},          // wrapped at 25
+        {"abcdefghij abcdefghi", 34.0f, 1, "ABCDEFGHIJ ABCDEFGHI"},    // 20 characters
+        {"abcdefghij abcdefghij", 28.0f, 1, "ABCDEFGHIJ ABCDEFGHIJ"},  // 21 characters, fits 25
+        {"evacuatieplan verdieping een en twee", 28.0f, 2, "EEN EN TWEE"},  // wrapped at 25
+        // One word wider than the column stays inside the frame, cut.
+        {"evacuatieplanvandekelderverdieping", 28.0f, 1, "EVACUATIEPLANVANDEKELDER\u2026"},
+        // More than three lines: the third shows that text was left out.
+        {"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo pppp", 28.0f, 3,
+         "KKKK LLLL MMMM NNNN OOOO\u2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -126,6 +132,7 @@ TEST(EvacSheet, TitleSizeAndWrapping) {
         EXPECT_FLOAT_EQ(title[0]->size, c.size);
         EXPECT_FLOAT_EQ(title[0]->y, 110.0f);
         EXPECT_EQ(title[0]->text.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+        EXPECT_EQ(title.back()->text, c.last);
         const ShapeText* legend = text_of(s, "Legende");
         ASSERT_NE(legend, nullptr);
         EXPECT_FLOAT_EQ(legend->y, title.back()->y + 70.0f);

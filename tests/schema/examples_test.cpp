@@ -1,4 +1,4 @@
-// The diagrams of the built-in example: circuit columns never overlap and
+// The diagrams of the built-in examples: circuit columns never overlap and
 // nothing crosses the page, and every sheet is written as PDF into the build
 // folder (render_examples turns it into PNGs with poppler when present).
 #include <gtest/gtest.h>
@@ -28,19 +28,27 @@ void expect_no_overlap(const Sheet& sheet, float margin) {
     }
 }
 
-TEST(SchemaExamples, HouseDiagramsDoNotOverlap) {
-    const Project house = household_example();
-    const auto single = schema_sheets_build(house, 0, 0, {});
-    const auto multi = multiwire_sheets_build(house, 0, 0, {});
-    ASSERT_FALSE(single.empty());
-    ASSERT_FALSE(multi.empty());
-    // A column's region reaches 116 beside its outer wires; its body is 240 wide at least.
-    for (const Sheet& s : single) expect_no_overlap(s, 116.0f - 120.0f + 1.0f);
-    // A circuit box spans x - 26 to x + 171 and circuits stand 190 apart.
-    for (const Sheet& s : multi) expect_no_overlap(s, 4.0f);
-    std::vector<Sheet> all = single;
-    all.insert(all.end(), multi.begin(), multi.end());
-    std::ofstream("example_diagrams.pdf", std::ios::binary) << pdf_write(all, PdfMeta{});
+TEST(SchemaExamples, DiagramsDoNotOverlap) {
+    struct Example {
+        const char* pdf;
+        Project project;
+    };
+    const Example examples[] = {{"example_diagrams.pdf", household_example()},
+                                {"example_cafe_diagrams.pdf", cafe_example()}};
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.pdf);
+        const auto single = schema_sheets_build(e.project, 0, 0, {});
+        const auto multi = multiwire_sheets_build(e.project, 0, 0, {});
+        ASSERT_FALSE(single.empty());
+        ASSERT_FALSE(multi.empty());
+        // A column's region reaches 116 beside its outer wires; its body is 240 wide at least.
+        for (const Sheet& s : single) expect_no_overlap(s, 116.0f - 120.0f + 1.0f);
+        // A circuit box spans x - 26 to x + 171 and circuits stand 190 apart.
+        for (const Sheet& s : multi) expect_no_overlap(s, 4.0f);
+        std::vector<Sheet> all = single;
+        all.insert(all.end(), multi.begin(), multi.end());
+        std::ofstream(e.pdf, std::ios::binary) << pdf_write(all, PdfMeta{});
+    }
 }
 
 }  // namespace

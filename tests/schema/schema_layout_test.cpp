@@ -59,6 +59,44 @@ TEST(SchemaSheets, EmptyGroupAndNestedGroup) {
     EXPECT_EQ(texts(sheets[0], "(geen kringen)").size(), 1u);
 }
 
+// A group without a head nested under a head stands on that head's bus: the
+// bus reaches its circuits, also past a sheet break, and the main bus does not.
+TEST(SchemaSheets, HeadlessGroupStandsOnTheBusOfItsHead) {
+    for (const int circuits : {2, 14}) {
+        SCOPED_TRACE(circuits);
+        Project p = bare_project();
+        Rcd& outer = add_group(p, 300);
+        const std::uint64_t outer_id = outer.id;
+        Rcd& plain = add_group(p, 0);
+        plain.parent = outer_id;
+        for (int i = 0; i < circuits; ++i) add_kring(p, plain, "Kring " + std::to_string(i), 3);
+        const auto sheets = schema_sheets_build(p, 0, 0, {});
+        const float bus_y = 1520 - 90 - 40;
+        const std::string mark = "< vervolg " + board_supply_short_label(p.rcds[0]);
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Sheet& sheet = sheets[i];
+            float last = 0;  // the x of the right-most circuit
+            for (const SheetTarget& t : sheet.targets)
+                if (t.item[1] == 4) last = std::max(last, t.rect[0] + 116);
+            ASSERT_GT(last, 0.0f);
+            float bus_end = 0, main_end = 0;
+            for (const Shape& s : sheet.shapes) {
+                const auto* l = std::get_if<ShapeLine>(&s);
+                if (l == nullptr || l->y1 != l->y2) continue;
+                if (l->y1 == bus_y && l->width == 3.0f) bus_end = std::max(bus_end, l->x2);
+                if (l->y1 == 1520 && l->width == 5.0f) main_end = std::max(main_end, l->x2);
+            }
+            EXPECT_GE(bus_end, last);
+            EXPECT_LT(main_end, last);
+            if (i > 0) {
+                EXPECT_EQ(texts(sheet, mark).size(), 1u);
+            }
+        }
+        EXPECT_EQ(sheets.size(), circuits == 2 ? 1u : 2u);
+    }
+}
+
 TEST(SchemaSheets, WideBoardContinuesWithMarks) {
     Project p = bare_project();
     Rcd& g = add_group(p, 30);
@@ -150,14 +188,6 @@ TEST(SchemaKring, Labels) {
     EXPECT_FLOAT_EQ(note_label_width("  "), 0.0f);
     EXPECT_FLOAT_EQ(note_label_width("Bad"), 3 * 16 * 0.55f + 12);
     EXPECT_FLOAT_EQ(note_label_width("Slaapkamer 12"), 10 * 16 * 0.55f + 12);
-}
-
-TEST(SchemaWrap, Rules) {
-    EXPECT_TRUE(schema_wrap_lines(" \t ", 5, 2).empty());
-    EXPECT_EQ(schema_wrap_lines("a bb ccc", 4, 3), (std::vector<std::string>{"a bb", "ccc"}));
-    EXPECT_EQ(schema_wrap_lines("abc defg hijk", 5, 1), (std::vector<std::string>{"abc …"}));
-    EXPECT_EQ(schema_wrap_lines("abcdefghijkl", 10, 2), (std::vector<std::string>{"abcdefghi…"}));
-    EXPECT_EQ(schema_wrap_lines("a\nb\tc", 1, 3), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace

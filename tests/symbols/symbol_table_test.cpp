@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace vd {
@@ -114,23 +116,62 @@ TEST(SymbolTable, HoldsTheRowsThatYieldSomething) {
     EXPECT_EQ(rcbo->paths.size(), 6u);
 }
 
-// Every row that yields an entry must parse into something drawable whose
-// points stay near its box: a typo in the data shows up here, not on a sheet.
-TEST(SymbolTable, EveryEntryStaysNearItsBox) {
+// What a symbol draws, over every shape kind: the points of its paths, the
+// whole of a full circle, and an arc's ends plus every quarter point (0, 90,
+// 180 or 270 degrees) it passes.
+Rect4 drawn_extent(const SymbolDef& def) {
+    Rect4 e{1e9f, 1e9f, -1e9f, -1e9f};
+    const auto add = [&](float x, float y) {
+        e = Rect4{std::min(e[0], x), std::min(e[1], y), std::max(e[2], x), std::max(e[3], y)};
+    };
+    for (const SymbolPath& p : def.paths)
+        for (const Vec2 q : p.points) add(q.x, q.y);
+    for (const SymbolCircle& c : def.circles) {
+        const auto at = [&](float deg) {
+            const float a = deg * 3.14159265f / 180.0f;
+            add(c.centre.x + c.r * std::cos(a), c.centre.y + c.r * std::sin(a));
+        };
+        if (c.full) {
+            add(c.centre.x - c.r, c.centre.y - c.r);
+            add(c.centre.x + c.r, c.centre.y + c.r);
+            continue;
+        }
+        at(c.start);
+        at(c.end);
+        for (float q = std::ceil(c.start / 90.0f) * 90.0f; q < c.end; q += 90.0f) at(q);
+    }
+    return e;
+}
+
+TEST(SymbolTable, DrawnExtentCoversEveryShapeKind) {
+    SymbolDef def;
+    parse_symbol_lines("m -5 0,l 10 0#", def.paths);
+    parse_symbol_circles("0,-20,4,3,1#", def.circles);      // full circle: reaches -24
+    parse_symbol_circles("0,0,10,150,210#", def.circles);   // arc through 180: reaches -10
+    parse_symbol_circles("0,0,6,270,450#", def.circles);    // arc through 0: reaches 6
+    const Rect4 e = drawn_extent(def);
+    EXPECT_NEAR(e[0], -10.0f, 1e-4f);
+    EXPECT_NEAR(e[1], -24.0f, 1e-4f);
+    EXPECT_NEAR(e[2], 6.0f, 1e-4f);
+    EXPECT_NEAR(e[3], 6.0f, 1e-4f);
+}
+
+// Every row that yields an entry must parse into something drawable that
+// stays within its box, circles and arcs as well as paths: the box centres
+// the symbol on the plan and sizes it on a wire, and a typo in the data
+// shows up here, not on a sheet.
+TEST(SymbolTable, EveryEntryStaysWithinItsBox) {
     for (const SymbolRecord& row : symbol_rows()) {
         const SymbolDef* def = symbol_table_get(row.id);
         if (def == nullptr) continue;
         const auto& b = def->bbox;
         EXPECT_LT(b[0], b[2]) << row.id;
         EXPECT_LE(b[1], b[3]) << row.id;  // a plain wire (28) has no height
-        for (const SymbolPath& p : def->paths) {
-            for (const Vec2 q : p.points) {
-                EXPECT_GE(q.x, b[0] - 1) << row.id;
-                EXPECT_LE(q.x, b[2] + 1) << row.id;
-                EXPECT_GE(q.y, b[1] - 1) << row.id;
-                EXPECT_LE(q.y, b[3] + 1) << row.id;
-            }
-        }
+        const Rect4 e = drawn_extent(*def);
+        EXPECT_GE(e[0], b[0] - 1) << row.id;
+        EXPECT_GE(e[1], b[1] - 1) << row.id;
+        EXPECT_LE(e[2], b[2] + 1) << row.id;
+        EXPECT_LE(e[3], b[3] + 1) << row.id;
     }
 }
 
