@@ -11,6 +11,7 @@
 #include "model/defaults.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
+#include "foreign_price.h"
 #include "temp_folder.h"
 
 namespace vd {
@@ -59,18 +60,8 @@ TEST(AppStart, ARestoredAutosaveHasItsOwnPricesMatchedToTheDutchRows) {
     circuit.points.push_back(socket);
     group.kringen.push_back(circuit);
     p.rcds.push_back(group);
-    ASSERT_TRUE(set_language("fr"));
-    std::string french;
-    std::string dutch;
-    for (const MaterialRow& row : material_rows_build(p)) {
-        if (row.description != row.price_key) {
-            french = row.description;
-            dutch = row.price_key;
-        }
-    }
-    ASSERT_TRUE(set_language("nl"));
+    const auto [french, dutch] = testing::add_price_under_french_text(p);
     ASSERT_FALSE(french.empty());
-    p.prices[french] = PricePair{30.0f, 20.0f};
 
     testing::TempFolder folder;
     ASSERT_TRUE(write_autosave(p, folder.path() / "autosave.velduran"));

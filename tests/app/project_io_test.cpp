@@ -8,6 +8,7 @@
 #include "model/defaults.h"
 #include "model/project_file.h"
 #include "platform/file_io.h"
+#include "foreign_price.h"
 #include "temp_folder.h"
 
 namespace vd {
@@ -199,18 +200,8 @@ TEST(ProjectIo, OpeningEstimatesMissingPowersAndMarksTheProjectChanged) {
 
 TEST(ProjectIo, OpeningMatchesOwnPricesOfAnotherLanguageToTheDutchRows) {
     Project p = project_with_points({point_of(PointKind::Contactdoos, 300.0f)});
-    ASSERT_TRUE(set_language("fr"));
-    std::string french;
-    std::string dutch;
-    for (const MaterialRow& row : material_rows_build(p)) {
-        if (row.description != row.price_key) {
-            french = row.description;
-            dutch = row.price_key;
-        }
-    }
-    ASSERT_TRUE(set_language("nl"));
+    const auto [french, dutch] = testing::add_price_under_french_text(p);
     ASSERT_FALSE(french.empty());
-    p.prices[french] = PricePair{30.0f, 20.0f};
 
     testing::TempFolder folder;
     const auto path = folder.path() / "prijzen.velduran";
