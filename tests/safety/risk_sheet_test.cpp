@@ -1,10 +1,15 @@
 // The risk-analysis sheet and the influence pictograms.
 #include <gtest/gtest.h>
 
+#include "lang/builtin_table.h"
+#include "lang/language_files.h"
+#include "lang/language_state.h"
+#include "model/examples.h"
 #include "safety/pictograms.h"
 #include "safety/risk_sheet.h"
 #include "safety/room_risk.h"
 #include "safety_fixtures.h"
+#include "utf8/utf8.h"
 
 namespace vd {
 namespace {
@@ -63,6 +68,29 @@ TEST(RiskSheet, NamesAndCodes) {
     ASSERT_FALSE(ae.empty());
     EXPECT_EQ(ae.back()->text, "AE0");
     EXPECT_EQ(ae.back()->colour, ShapeColour::Red);
+}
+
+// The sheet prints 70 characters of a measure and cuts the rest: every
+// measure text of both languages fits, so none is cut mid-word.
+TEST(RiskSheet, EveryMeasureFitsItsLineInBothLanguages) {
+    std::size_t measures = 0;
+    for (const auto& [key, dutch] : builtin_table().entries) {
+        if (!key.starts_with("maatregel.")) continue;
+        ++measures;
+        EXPECT_LE(code_point_count(dutch), 70u) << key << ": " << dutch;
+    }
+    EXPECT_EQ(measures, 15u);
+    ASSERT_TRUE(set_language("fr"));
+    for (const auto& [key, french] : current_language_table()->entries) {
+        if (!key.starts_with("maatregel.")) continue;
+        EXPECT_LE(code_point_count(french), 70u) << key << ": " << french;
+    }
+    // The café's own risk analysis, printed in French: no measure cut.
+    const Sheet s = risk_sheet_build(cafe_example());
+    set_language("nl");
+    const auto measure_lines = texts_at_x(s, 1570.0f);
+    EXPECT_GT(measure_lines.size(), 5u);
+    for (const ShapeText* t : measure_lines) EXPECT_FALSE(t->text.ends_with("\u2026")) << t->text;
 }
 
 TEST(Pictograms, ThermometerAndFlame) {
