@@ -1,6 +1,8 @@
 // The risk-analysis sheet and the influence pictograms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lang/builtin_table.h"
 #include "lang/language_files.h"
 #include "lang/language_state.h"
@@ -108,6 +110,21 @@ TEST(Pictograms, ThermometerAndFlame) {
     influence_pictogram(a, 8, {0.0f, 0.0f}, 10.0f, ShapeColour::Ink);
     influence_pictogram(b, 42, {0.0f, 0.0f}, 10.0f, ShapeColour::Ink);
     EXPECT_EQ(a.shapes, b.shapes);
+}
+
+TEST(Pictograms, IconSheetDrawsTheColumnAtSize92InTheAccentBlueOfTheTheme) {
+    for (std::size_t col = 0; col < 10; ++col) {
+        Sheet expected;
+        influence_pictogram(expected, std::min<std::size_t>(col, 8), {50.0f, 50.0f}, 92.0f,
+                            ShapeColour::from_rgb(0x1D, 0x4E, 0xD8));
+        const Sheet light = influence_icon_sheet(col, false);
+        EXPECT_EQ(light.shapes, expected.shapes) << col;
+        EXPECT_EQ(light.page, (Rect4{0.0f, 0.0f, 100.0f, 100.0f}));
+        Sheet dark_expected;
+        influence_pictogram(dark_expected, std::min<std::size_t>(col, 8), {50.0f, 50.0f}, 92.0f,
+                            ShapeColour::from_rgb(0x4A, 0x82, 0xEE));
+        EXPECT_EQ(influence_icon_sheet(col, true).shapes, dark_expected.shapes) << col;
+    }
 }
 
 TEST(Pictograms, ArrowTurnedHalfwayPointsLeft) {
