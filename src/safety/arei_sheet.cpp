@@ -19,21 +19,33 @@ constexpr float kPitch = 32.0f;
 // the heading moves to the next sheet rather than stand alone at the bottom.
 constexpr float kChecklistStart = 176.0f;
 
-constexpr std::string_view kChecks[] = {
-    "Hoofdequipotentiaalverbindingen aanwezig (water, gas, verwarming, metalen structuren)",
-    "Bijkomende equipotentiaalverbinding in badkamer/douche",
-    "Aardingsonderbreker aanwezig, bereikbaar en gemarkeerd",
-    "Volumes in de badkamer gerespecteerd (IP-graad toestellen)",
-    "Contactdozen met beschermingscontact en kinderveiligheid",
-    "Kabels met juiste brandklasse (Cca) en mechanische bescherming",
-    "Differentieelschakelaars getest met de testknop",
-    "Kringen en schakelaars duidelijk gemarkeerd in het verdeelbord",
-    "Eendraadschema en situatieschema aanwezig bij het verdeelbord",
-    "Isolatieweerstand gemeten per kring",
-    "Doorlopendheid beschermingsgeleiders gemeten",
-    "Geen beschadigde of loshangende onderdelen",
+// The checks are known by their Dutch text (the sheet and the compliance
+// tab translate it); the keys give them their place in the tables.
+constexpr TrText kCheckItems[] = {
+    tr_text("safety.hoofdequipotentiaalverbindingen_aanwezig",
+            "Hoofdequipotentiaalverbindingen aanwezig (water, gas, verwarming, metalen structuren)"),
+    tr_text("safety.bijkomende_equipotentiaalverbinding", "Bijkomende equipotentiaalverbinding in badkamer/douche"),
+    tr_text("safety.aardingsonderbreker_aanwezig_bereikbaar",
+            "Aardingsonderbreker aanwezig, bereikbaar en gemarkeerd"),
+    tr_text("safety.volumes_in_badkamer_gerespecteerd", "Volumes in de badkamer gerespecteerd (IP-graad toestellen)"),
+    tr_text("safety.contactdozen_met_beschermingscontact", "Contactdozen met beschermingscontact en kinderveiligheid"),
+    tr_text("safety.kabels_met_juiste_brandklasse", "Kabels met juiste brandklasse (Cca) en mechanische bescherming"),
+    tr_text("safety.differentieelschakelaars_getest_testknop", "Differentieelschakelaars getest met de testknop"),
+    tr_text("safety.kringen_schakelaars_duidelijk_gemarkeerd",
+            "Kringen en schakelaars duidelijk gemarkeerd in het verdeelbord"),
+    tr_text("safety.eendraadschema_situatieschema_aanwezig",
+            "Eendraadschema en situatieschema aanwezig bij het verdeelbord"),
+    tr_text("safety.isolatieweerstand_gemeten_per_kring", "Isolatieweerstand gemeten per kring"),
+    tr_text("safety.doorlopendheid_beschermingsgeleiders", "Doorlopendheid beschermingsgeleiders gemeten"),
+    tr_text("safety.geen_beschadigde_loshangende_onderdelen", "Geen beschadigde of loshangende onderdelen"),
 };
-static_assert(std::size(kChecks) == kCheckItemCount);
+static_assert(std::size(kCheckItems) == kCheckItemCount);
+
+constexpr std::array<std::string_view, kCheckItemCount> kChecks = [] {
+    std::array<std::string_view, kCheckItemCount> dutch{};
+    for (std::size_t i = 0; i < dutch.size(); ++i) dutch[i] = kCheckItems[i].dutch();
+    return dutch;
+}();
 
 float block_height(std::size_t lines) {
     return lines <= 1 ? 42.0f : static_cast<float>(lines - 1) * kPitch + 42.0f;

@@ -82,6 +82,14 @@ void sign_rounded_rect(Sheet& sheet, Vec2 centre, float size, float ratio) {
     filled_poly(sheet, std::move(pts), kSignGreen);
 }
 
+Sheet influence_icon_sheet(std::size_t column, bool dark) {
+    Sheet sheet;
+    sheet.page = {0.0f, 0.0f, 100.0f, 100.0f};
+    const ShapeColour accent = dark ? ShapeColour::from_rgb(0x4A, 0x82, 0xEE) : ShapeColour::from_rgb(0x1D, 0x4E, 0xD8);
+    influence_pictogram(sheet, column, {50.0f, 50.0f}, 92.0f, accent);
+    return sheet;
+}
+
 void influence_pictogram(Sheet& sheet, std::size_t column, Vec2 centre, float size, ShapeColour colour) {
     const Frame f{centre, size};
     const float w = 0.075f * size;

@@ -16,6 +16,11 @@ inline constexpr ShapeColour kSignGreen = ShapeColour::from_rgb(0x00, 0x85, 0x51
 // The pictogram of a column (0 AA ... 8 BE; any larger index draws BE).
 void influence_pictogram(Sheet& sheet, std::size_t column, Vec2 centre, float size, ShapeColour colour);
 
+// The pictogram of a column as the screens show it: on a scratch sheet of
+// 100 x 100 units, centred at (50, 50) with size 92, in the accent blue of
+// the light (#1D4ED8) or the dark (#4A82EE) theme.
+Sheet influence_icon_sheet(std::size_t column, bool dark);
+
 // One drop, moved by `offset` and scaled by k (both in units of S).
 void drop_pictogram(Sheet& sheet, Vec2 centre, float size, ShapeColour colour, Vec2 offset, float k);
 // A line of width w with a round end at each point.

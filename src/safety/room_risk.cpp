@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "lang/lookup.h"
+#include "lang/tr.h"
 #include "model/lookup.h"
 #include "model/text_util.h"
 #include "safety/arei_pass.h"
@@ -15,31 +16,98 @@ namespace vd {
 
 namespace {
 
-constexpr std::string_view kAA[] = {"-60..+5 °C", "-40..+5 °C", "-25..+5 °C", "-5..+40 °C (normaal)",
-                                    "+5..+40 °C", "+5..+60 °C", "-25..+55 °C", "-50..+40 °C"};
-constexpr std::string_view kAD[] = {"Verwaarloosbaar", "Vallende druppels", "Sproeiwater", "Spatwater",
-                                    "Waterstralen",    "Golven",            "Onderdompeling", "Onderwater"};
-constexpr std::string_view kAE[] = {"Verwaarloosbaar", "Kleine voorwerpen (2,5 mm)", "Zeer kleine voorwerpen (1 mm)",
-                                    "Weinig stof",     "Matig stof",                 "Veel stof"};
-constexpr std::string_view kAF[] = {"Verwaarloosbaar", "Atmosferisch", "Occasioneel", "Permanent"};
-constexpr std::string_view kAG[] = {"Zwak", "Middelmatig", "Sterk", "Zeer sterk"};
-constexpr std::string_view kBA[] = {"Gewone personen", "Kinderen", "Gehandicapten", "Gewaarschuwde personen (BA4)",
-                                    "Vakbekwame personen (BA5)"};
-constexpr std::string_view kBC[] = {"Geen", "Zwak", "Frequent", "Continu"};
-constexpr std::string_view kBD[] = {"Lage bezetting, makkelijke evacuatie", "Lage bezetting, moeilijke evacuatie",
-                                    "Hoge bezetting, makkelijke evacuatie", "Hoge bezetting, moeilijke evacuatie"};
-constexpr std::string_view kBE[] = {"Geen bijzonder risico", "Brandgevaar", "Ontploffingsgevaar", "Besmettingsgevaar"};
+// The column names and class texts are known by their Dutch text (the
+// screens translate it); the keys give them their place in the tables.
+// Equal Dutch texts share their French, whichever key a lookup meets.
+constexpr TrText kAA[] = {
+    tr_text("safety.invloed_aa1", "-60..+5 °C"),          tr_text("safety.invloed_aa2", "-40..+5 °C"),
+    tr_text("safety.invloed_aa3", "-25..+5 °C"),          tr_text("safety.invloed_aa4", "-5..+40 °C (normaal)"),
+    tr_text("safety.invloed_aa5", "+5..+40 °C"),          tr_text("safety.invloed_aa6", "+5..+60 °C"),
+    tr_text("safety.invloed_aa7", "-25..+55 °C"),         tr_text("safety.invloed_aa8", "-50..+40 °C"),
+};
+constexpr TrText kAD[] = {
+    tr_text("safety.invloed_ad1", "Verwaarloosbaar"),     tr_text("safety.invloed_ad2", "Vallende druppels"),
+    tr_text("safety.invloed_ad3", "Sproeiwater"),         tr_text("safety.invloed_ad4", "Spatwater"),
+    tr_text("safety.invloed_ad5", "Waterstralen"),        tr_text("safety.invloed_ad6", "Golven"),
+    tr_text("safety.invloed_ad7", "Onderdompeling"),      tr_text("safety.invloed_ad8", "Onderwater"),
+};
+constexpr TrText kAE[] = {
+    tr_text("safety.invloed_ae1", "Verwaarloosbaar"),
+    tr_text("safety.invloed_ae2", "Kleine voorwerpen (2,5 mm)"),
+    tr_text("safety.invloed_ae3", "Zeer kleine voorwerpen (1 mm)"),
+    tr_text("safety.invloed_ae4", "Weinig stof"),
+    tr_text("safety.invloed_ae5", "Matig stof"),
+    tr_text("safety.invloed_ae6", "Veel stof"),
+};
+constexpr TrText kAF[] = {
+    tr_text("safety.invloed_af1", "Verwaarloosbaar"),     tr_text("safety.invloed_af2", "Atmosferisch"),
+    tr_text("safety.invloed_af3", "Occasioneel"),         tr_text("safety.invloed_af4", "Permanent"),
+};
+constexpr TrText kAG[] = {
+    tr_text("safety.invloed_ag1", "Zwak"),                tr_text("safety.invloed_ag2", "Middelmatig"),
+    tr_text("safety.invloed_ag3", "Sterk"),               tr_text("safety.invloed_ag4", "Zeer sterk"),
+};
+constexpr TrText kBA[] = {
+    tr_text("safety.invloed_ba1", "Gewone personen"),
+    tr_text("safety.invloed_ba2", "Kinderen"),
+    tr_text("safety.invloed_ba3", "Gehandicapten"),
+    tr_text("safety.invloed_ba4", "Gewaarschuwde personen (BA4)"),
+    tr_text("safety.invloed_ba5", "Vakbekwame personen (BA5)"),
+};
+constexpr TrText kBC[] = {
+    tr_text("safety.invloed_bc1", "Geen"),                tr_text("safety.invloed_bc2", "Zwak"),
+    tr_text("safety.invloed_bc3", "Frequent"),            tr_text("safety.invloed_bc4", "Continu"),
+};
+constexpr TrText kBD[] = {
+    tr_text("safety.invloed_bd1", "Lage bezetting, makkelijke evacuatie"),
+    tr_text("safety.invloed_bd2", "Lage bezetting, moeilijke evacuatie"),
+    tr_text("safety.invloed_bd3", "Hoge bezetting, makkelijke evacuatie"),
+    tr_text("safety.invloed_bd4", "Hoge bezetting, moeilijke evacuatie"),
+};
+constexpr TrText kBE[] = {
+    tr_text("safety.invloed_be1", "Geen bijzonder risico"), tr_text("safety.invloed_be2", "Brandgevaar"),
+    tr_text("safety.invloed_be3", "Ontploffingsgevaar"),    tr_text("safety.invloed_be4", "Besmettingsgevaar"),
+};
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N> dutch_of(const TrText (&texts)[N]) {
+    std::array<std::string_view, N> dutch{};
+    for (std::size_t i = 0; i < N; ++i) dutch[i] = texts[i].dutch();
+    return dutch;
+}
+
+constexpr auto kAADutch = dutch_of(kAA);
+constexpr auto kADDutch = dutch_of(kAD);
+constexpr auto kAEDutch = dutch_of(kAE);
+constexpr auto kAFDutch = dutch_of(kAF);
+constexpr auto kAGDutch = dutch_of(kAG);
+constexpr auto kBADutch = dutch_of(kBA);
+constexpr auto kBCDutch = dutch_of(kBC);
+constexpr auto kBDDutch = dutch_of(kBD);
+constexpr auto kBEDutch = dutch_of(kBE);
+
+constexpr TrText kNames[] = {
+    tr_text("safety.invloed_aa", "Omgevingstemperatuur"),
+    tr_text("safety.invloed_ad", "Aanwezigheid van water"),
+    tr_text("safety.invloed_ae", "Vreemde vaste lichamen / stof"),
+    tr_text("safety.invloed_af", "Corrosieve stoffen"),
+    tr_text("safety.invloed_ag", "Mechanische schokken"),
+    tr_text("safety.invloed_ba", "Bekwaamheid personen"),
+    tr_text("safety.invloed_bc", "Contact met de aarde"),
+    tr_text("safety.invloed_bd", "Evacuatie bij nood"),
+    tr_text("safety.invloed_be", "Behandelde of opgeslagen stoffen"),
+};
 
 constexpr InfluenceColumn kColumns[] = {
-    {"AA", "Omgevingstemperatuur", kAA, 4},
-    {"AD", "Aanwezigheid van water", kAD, 1},
-    {"AE", "Vreemde vaste lichamen / stof", kAE, 1},
-    {"AF", "Corrosieve stoffen", kAF, 1},
-    {"AG", "Mechanische schokken", kAG, 1},
-    {"BA", "Bekwaamheid personen", kBA, 1},
-    {"BC", "Contact met de aarde", kBC, 1},
-    {"BD", "Evacuatie bij nood", kBD, 1},
-    {"BE", "Behandelde of opgeslagen stoffen", kBE, 1},
+    {"AA", kNames[0].dutch(), kAADutch, 4},
+    {"AD", kNames[1].dutch(), kADDutch, 1},
+    {"AE", kNames[2].dutch(), kAEDutch, 1},
+    {"AF", kNames[3].dutch(), kAFDutch, 1},
+    {"AG", kNames[4].dutch(), kAGDutch, 1},
+    {"BA", kNames[5].dutch(), kBADutch, 1},
+    {"BC", kNames[6].dutch(), kBCDutch, 1},
+    {"BD", kNames[7].dutch(), kBDDutch, 1},
+    {"BE", kNames[8].dutch(), kBEDutch, 1},
 };
 
 enum Column : std::size_t { AA, AD, AE, AF, AG, BA, BC, BD, BE };

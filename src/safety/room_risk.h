@@ -3,8 +3,8 @@
 // protective measures follow; and the compliance rules over the risk
 // analysis and the evacuation plans.
 //
-// The column names and class texts are Dutch texts without keys: screens
-// pass them through `tr_dutch_text`. The measure texts are keys of the
+// The column names and class texts are Dutch texts: screens pass them
+// through `tr_dutch_text`. The measure texts are keys of the
 // "maatregel" namespace whose wording lives in the language tables.
 #pragma once
 

@@ -208,6 +208,60 @@ constexpr SymbolNameRow kSymbolNames[] = {
 };
 // clang-format on
 
+// The symbols named by their row (building parts, furniture, cable layings,
+// the domotics marks) are known by the row's Dutch name, which
+// symbol_name translates; these keys give those names their place in the
+// tables. "Trap", "Schakelaar" and "Bureau" have keys of other screens.
+[[maybe_unused]] constexpr TrText kRowNames[] = {
+    tr_text("symbols.leiding_in_wand", "Leiding in wand"),
+    tr_text("symbols.leiding_in_buis_op_wand", "Leiding in buis op wand"),
+    tr_text("symbols.leiding_in_buis_in_wand", "Leiding in buis in wand"),
+    tr_text("symbols.leiding_in_lucht", "Leiding in de lucht"),
+    tr_text("symbols.leiding_in_lucht_in_buis", "Leiding in de lucht in buis"),
+    tr_text("symbols.leiding_ondergronds", "Leiding ondergronds"),
+    tr_text("symbols.leiding_ondergronds_in_buis", "Leiding ondergronds in buis"),
+    tr_text("symbols.binnenmuur", "Binnenmuur"),
+    tr_text("symbols.buitenmuur", "Buitenmuur"),
+    tr_text("symbols.binnenraam", "Binnenraam"),
+    tr_text("symbols.buitenraam", "Buitenraam"),
+    tr_text("symbols.stoel", "Stoel"),
+    tr_text("symbols.kast", "Kast"),
+    tr_text("symbols.auto", "Auto"),
+    tr_text("symbols.bed_dubbel", "Bed dubbel"),
+    tr_text("symbols.toilet", "Toilet"),
+    tr_text("symbols.bad", "Bad"),
+    tr_text("symbols.wasbak", "Wasbak"),
+    tr_text("symbols.douche", "Douche"),
+    tr_text("symbols.aanrecht", "Aanrecht"),
+    tr_text("symbols.fiets", "Fiets"),
+    tr_text("symbols.zetel_enkel", "Zetel enkel"),
+    tr_text("symbols.zetel_dubbel", "Zetel dubbel"),
+    tr_text("symbols.zetel_driedubbel", "Zetel driedubbel"),
+    tr_text("symbols.zetel_hoek", "Zetel hoek"),
+    tr_text("symbols.tafel_stoelen", "Tafel en stoelen"),
+    tr_text("symbols.bed_enkel", "Bed enkel"),
+    tr_text("symbols.lijn", "lijn"),
+    tr_text("symbols.binnendeur_flip0", "Binnendeur flip0"),
+    tr_text("symbols.binnendeur_flip1", "Binnendeur flip1"),
+    tr_text("symbols.binnendeur_flip2", "Binnendeur flip2"),
+    tr_text("symbols.binnendeur_flip3", "Binnendeur flip3"),
+    tr_text("symbols.buitendeur_flip0", "Buitendeur flip0"),
+    tr_text("symbols.buitendeur_flip1", "Buitendeur flip1"),
+    tr_text("symbols.buitendeur_flip2", "Buitendeur flip2"),
+    tr_text("symbols.buitendeur_flip3", "Buitendeur flip3"),
+    tr_text("symbols.poort_flip0", "Poort flip0"),
+    tr_text("symbols.poort_flip1", "Poort flip1"),
+    tr_text("symbols.aanraakscherm", "aanraakscherm"),
+    tr_text("symbols.draadloos", "draadloos"),
+    tr_text("symbols.detectie", "detectie"),
+    tr_text("symbols.geprogrammeerd", "geprogrammeerd"),
+    tr_text("symbols.contactdoos_beschermgeleider_dubbelpolig",
+            "Contactdoos met beschermgeleider en dubbelpolige schakelaar"),
+    tr_text("symbols.contactdoos_beschermgeleider_en", "Contactdoos met beschermgeleider en"),
+    tr_text("symbols.radiator_1", "Radiator 1"),
+    tr_text("symbols.radiator_2", "Radiator 2"),
+};
+
 // Symbols by point kind, in `PointKind` order; 0 marks the kinds whose
 // symbol depends on the count.
 constexpr std::array<std::uint16_t, kPointKindCount> kKindSymbols = {

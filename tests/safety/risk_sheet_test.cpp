@@ -1,10 +1,17 @@
 // The risk-analysis sheet and the influence pictograms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "lang/builtin_table.h"
+#include "lang/language_files.h"
+#include "lang/language_state.h"
+#include "model/examples.h"
 #include "safety/pictograms.h"
 #include "safety/risk_sheet.h"
 #include "safety/room_risk.h"
 #include "safety_fixtures.h"
+#include "utf8/utf8.h"
 
 namespace vd {
 namespace {
@@ -65,6 +72,29 @@ TEST(RiskSheet, NamesAndCodes) {
     EXPECT_EQ(ae.back()->colour, ShapeColour::Red);
 }
 
+// The sheet prints 70 characters of a measure and cuts the rest: every
+// measure text of both languages fits, so none is cut mid-word.
+TEST(RiskSheet, EveryMeasureFitsItsLineInBothLanguages) {
+    std::size_t measures = 0;
+    for (const auto& [key, dutch] : builtin_table().entries) {
+        if (!key.starts_with("maatregel.")) continue;
+        ++measures;
+        EXPECT_LE(code_point_count(dutch), 70u) << key << ": " << dutch;
+    }
+    EXPECT_EQ(measures, 15u);
+    ASSERT_TRUE(set_language("fr"));
+    for (const auto& [key, french] : current_language_table()->entries) {
+        if (!key.starts_with("maatregel.")) continue;
+        EXPECT_LE(code_point_count(french), 70u) << key << ": " << french;
+    }
+    // The café's own risk analysis, printed in French: no measure cut.
+    const Sheet s = risk_sheet_build(cafe_example());
+    set_language("nl");
+    const auto measure_lines = texts_at_x(s, 1570.0f);
+    EXPECT_GT(measure_lines.size(), 5u);
+    for (const ShapeText* t : measure_lines) EXPECT_FALSE(t->text.ends_with("\u2026")) << t->text;
+}
+
 TEST(Pictograms, ThermometerAndFlame) {
     Sheet s;
     influence_pictogram(s, 0, {0.0f, 0.0f}, 100.0f, ShapeColour::Ink);
@@ -80,6 +110,21 @@ TEST(Pictograms, ThermometerAndFlame) {
     influence_pictogram(a, 8, {0.0f, 0.0f}, 10.0f, ShapeColour::Ink);
     influence_pictogram(b, 42, {0.0f, 0.0f}, 10.0f, ShapeColour::Ink);
     EXPECT_EQ(a.shapes, b.shapes);
+}
+
+TEST(Pictograms, IconSheetDrawsTheColumnAtSize92InTheAccentBlueOfTheTheme) {
+    for (std::size_t col = 0; col < 10; ++col) {
+        Sheet expected;
+        influence_pictogram(expected, std::min<std::size_t>(col, 8), {50.0f, 50.0f}, 92.0f,
+                            ShapeColour::from_rgb(0x1D, 0x4E, 0xD8));
+        const Sheet light = influence_icon_sheet(col, false);
+        EXPECT_EQ(light.shapes, expected.shapes) << col;
+        EXPECT_EQ(light.page, (Rect4{0.0f, 0.0f, 100.0f, 100.0f}));
+        Sheet dark_expected;
+        influence_pictogram(dark_expected, std::min<std::size_t>(col, 8), {50.0f, 50.0f}, 92.0f,
+                            ShapeColour::from_rgb(0x4A, 0x82, 0xEE));
+        EXPECT_EQ(influence_icon_sheet(col, true).shapes, dark_expected.shapes) << col;
+    }
 }
 
 TEST(Pictograms, ArrowTurnedHalfwayPointsLeft) {
