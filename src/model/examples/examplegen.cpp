@@ -8,6 +8,7 @@
 // fixed (loading sets today's date).
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -844,7 +845,12 @@ Project cafe() {
     };
     p.evac_others.clear();
     for (std::size_t f = 0; f < 6; ++f) {
-        Evac e = evac_plan_of(plan, std::string("Evacuatieplan ") + floor_names[f], f, spots[f]);
+        // Titled as the program titles a floor's plan: the floor's name in
+        // lower case.
+        std::string floor_name = floor_names[f];
+        std::transform(floor_name.begin(), floor_name.end(), floor_name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        Evac e = evac_plan_of(plan, "Evacuatieplan " + floor_name, f, spots[f]);
         if (f < 5) p.evac_others.push_back(std::move(e));
         else p.evac = std::move(e);
     }
