@@ -26,7 +26,9 @@ CalloutResponse tone_callout(Tone tone, std::string_view title, std::string_view
     style.stroke = tone_border(tone);
     style.radius = 8.0f;
     style.margin = {12.0f, 12.0f, 5.0f, 5.0f};
-    ImGui::PushID(title.data(), title.data() + title.size());
+    // Its buttons are counted under its own place, so that they keep their
+    // ids when a widget drawn before it gets more or fewer buttons.
+    ImGui::PushID(static_cast<int>(next_widget_id()));
     begin_frame(frame, style, content_width);
 
     constexpr float kRow = 28.0f;
