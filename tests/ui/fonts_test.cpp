@@ -9,6 +9,7 @@
 
 #include "ui_harness/ui_harness.h"
 #include "widgets/palette.h"
+#include "widgets/text_layout.h"
 #include "widgets/theme.h"
 
 namespace vd::kit {
@@ -95,20 +96,43 @@ TEST(Fonts, TextsOfTheProgramHaveTheirGlyphs) {
     }
 }
 
-TEST(Fonts, SizeIsTheNearestBakedSize) {
+TEST(Fonts, ATextIsDrawnFromTheNextLargerBakedSize) {
     struct Case {
         float asked;
         float baked;
     };
-    for (const Case c : {Case{14.0f, 14.0f}, Case{13.4f, 13.5f}, Case{13.2f, 13.0f}, Case{12.5f, 13.0f},
-                         Case{0.0f, kFontSizes.front()}, Case{-3.0f, kFontSizes.front()},
-                         Case{200.0f, kFontSizes.back()}}) {
-        EXPECT_FLOAT_EQ(nearest_font_size(c.asked), c.baked) << c.asked;
+    for (const Case c : {Case{14.0f, 14.0f}, Case{13.4f, 13.5f}, Case{13.2f, 13.5f}, Case{12.5f, 13.0f},
+                         Case{14.72f, 15.0f}, Case{0.0f, kFontSizes.front()}, Case{-3.0f, kFontSizes.front()},
+                         Case{34.56f, kFontSizes.back()}, Case{200.0f, kFontSizes.back()}}) {
+        EXPECT_FLOAT_EQ(baked_font_size(c.asked), c.baked) << c.asked;
     }
     test::UiHarness ui;
     EXPECT_EQ(semibold_font(19.6f), semibold_font(20.0f));
+    EXPECT_EQ(regular_font(12.5f), regular_font(13.0f));
     EXPECT_NE(semibold_font(20.0f), medium_font(20.0f));
     EXPECT_NE(regular_font(12.0f), regular_font(13.0f));
+}
+
+TEST(Fonts, TextsAreDrawnAtTheSizeAsked) {
+    test::UiHarness ui;
+    // Sizes the screens ask for: a step number, the letter disc, the badge
+    // icons of 32 and 64, and baked sizes.
+    for (const float size : {12.5f, 14.72f, 17.28f, 34.56f, 13.0f, 8.5f}) {
+        ui.frame([&] {
+            const Galley g = layout_glyph("H", semibold(size));
+            EXPECT_FLOAT_EQ(g.font_size, size);
+            EXPECT_FLOAT_EQ(g.size.y, size);  // one row is one line of the size
+            // Painted: the glyph's quad is the baked one scaled to the size.
+            ImDrawList* painter = ImGui::GetWindowDrawList();
+            const int first = painter->VtxBuffer.Size;
+            paint_galley(painter, g, ImVec2(100.0f, 100.0f), rgb(0x000000));
+            ASSERT_EQ(painter->VtxBuffer.Size - first, 4) << size;
+            const ImFontGlyph* glyph = g.font->FindGlyph('H');
+            const float drawn = painter->VtxBuffer[first + 2].pos.y - painter->VtxBuffer[first].pos.y;
+            EXPECT_NEAR(drawn, (glyph->Y1 - glyph->Y0) * size / g.font->FontSize, 1e-3f) << size;
+            EXPECT_NEAR(g.size.x, glyph->AdvanceX * size / g.font->FontSize, 1e-3f) << size;
+        });
+    }
 }
 
 TEST(Fonts, AFamilyOutsideTheThreeGivesTheRegularOne) {

@@ -61,12 +61,14 @@ std::size_t font_slot(FontFamily family, std::size_t size_index) {
     return family_index * kFontSizes.size() + size_index;
 }
 
-std::size_t nearest_size_index(float size) {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < kFontSizes.size(); ++i) {
-        if (std::fabs(kFontSizes[i] - size) <= std::fabs(kFontSizes[best] - size)) best = i;
+// The smallest baked size at or above `size`, or the largest one: a text is
+// drawn from a font at least as large as asked and scaled down, which keeps
+// its strokes sharp, where scaling a smaller one up would blur them.
+std::size_t baked_size_index(float size) {
+    for (std::size_t i = 0; i < kFontSizes.size(); ++i) {
+        if (kFontSizes[i] >= size) return i;
     }
-    return best;
+    return kFontSizes.size() - 1;
 }
 
 ImFontConfig font_config(const FontBlock& block, float size) {
@@ -160,12 +162,12 @@ ImFont* monospace_font() {
     return atlas.Fonts[static_cast<int>(kMonospaceSlot)];
 }
 
-float nearest_font_size(float size) { return kFontSizes[nearest_size_index(size)]; }
+float baked_font_size(float size) { return kFontSizes[baked_size_index(size)]; }
 
 ImFont* font(FontFamily family, float size) {
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     if (!fonts_installed(atlas)) return ImGui::GetFont();
-    return atlas.Fonts[static_cast<int>(font_slot(family, nearest_size_index(size)))];
+    return atlas.Fonts[static_cast<int>(font_slot(family, baked_size_index(size)))];
 }
 
 }  // namespace vd::kit

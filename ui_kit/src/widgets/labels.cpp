@@ -40,13 +40,14 @@ Response muted_label(std::string_view text) {
     // ImGui 1.86 draws no letter spacing: the glyphs are placed one by one,
     // 0.5 apart beyond their own advance.
     constexpr float kSpacing = 0.5f;
-    ImFont* font = kit::font(FontFamily::Medium, 12.0f);
-    const float size = font->FontSize;
+    constexpr float size = 12.0f;
+    ImFont* font = kit::font(FontFamily::Medium, size);
+    const float scale = size / font->FontSize;
     float width = 0.0f;
     for (const char* s = upper.c_str(); *s != 0;) {
         unsigned int c = 0;
         s += ImTextCharFromUtf8(&c, s, nullptr);
-        width += font->GetCharAdvance(static_cast<ImWchar>(c)) + kSpacing;
+        width += font->GetCharAdvance(static_cast<ImWchar>(c)) * scale + kSpacing;
     }
     if (width > 0.0f) width -= kSpacing;
     Response r = allocate(ImVec2(width, size), Sense::Hover, upper + "##muted");
@@ -58,7 +59,7 @@ Response muted_label(std::string_view text) {
             unsigned int c = 0;
             const int n = ImTextCharFromUtf8(&c, s, nullptr);
             painter->AddText(font, size, ImVec2(x, r.min.y), grey, s, s + n);
-            x += font->GetCharAdvance(static_cast<ImWchar>(c)) + kSpacing;
+            x += font->GetCharAdvance(static_cast<ImWchar>(c)) * scale + kSpacing;
             s += n;
         }
     }
