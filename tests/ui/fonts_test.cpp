@@ -89,10 +89,16 @@ TEST(Fonts, IconAndWordLayOutInOneRun) {
 TEST(Fonts, TextsOfTheProgramHaveTheirGlyphs) {
     test::UiHarness ui;
     // Accents, the ellipsis of cut texts, the euro of prices, Ω of earth
-    // resistance, the arrows and comparison signs of the checks.
-    for (const char* text : {"é", "è", "ç", "ë", "Å", "ő", "…", "€", "Ω", "→", "≤", "≥", "−", "²"}) {
+    // resistance, the arrows and comparison signs of the checks; and the
+    // letters of customers' and streets' names: Romanian, Turkish,
+    // Hungarian, Polish, Czech, Vietnamese, Russian, Ukrainian, Bulgarian,
+    // Lingala, the Ukrainian apostrophe and a combining accent.
+    for (const char* text : {"é", "è", "ç", "ë", "Å", "ő", "…", "€", "Ω", "→", "≤", "≥", "−", "²", "ș", "Ț", "ğ", "İ",
+                             "ł", "ř", "ạ", "ố", "Ж", "ы", "ї", "Є", "ъ", "ɛ", "ɔ", "ʼ", "\xCC\x81"}) {
         const auto code_point = static_cast<ImWchar>(decode_one(text));
-        EXPECT_NE(regular_font(14.0f)->FindGlyphNoFallback(code_point), nullptr) << text;
+        for (const ImFont* f : {regular_font(14.0f), medium_font(12.0f), semibold_font(22.0f)}) {
+            EXPECT_NE(f->FindGlyphNoFallback(code_point), nullptr) << text << " in " << font_name(f);
+        }
     }
 }
 
@@ -153,10 +159,11 @@ TEST(Fonts, TextStylesUseTheirFamilies) {
 TEST(Fonts, AtlasFitsATexture) {
     test::UiHarness ui;
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    // The icons are baked once, not once per family: 32 MB as RGBA. Baked
-    // per family they would take four times that.
+    // The icons are baked once, not once per family, and the height is what
+    // the glyphs need: 4096 x 2300, some 38 MB as RGBA. Baked per family
+    // the icons would take four times that.
     EXPECT_LE(atlas.TexWidth, 4096);
-    EXPECT_LE(atlas.TexHeight, 2048);
+    EXPECT_LE(atlas.TexHeight, 2560);
 }
 
 }  // namespace
