@@ -1,5 +1,6 @@
 #include "widgets/labels.h"
 
+#include <algorithm>
 #include <string>
 
 #include <imgui_internal.h>
@@ -7,7 +8,7 @@
 
 namespace vd::kit {
 
-Response label(std::string_view text, FontRef font, ImU32 color) {
+Response label(std::string_view text, FontRef font, ImU32 color, float min_width) {
     // Wrapped at the layout's wrap position when one is pushed, else at
     // the available width.
     const ImGuiWindow* window = ImGui::GetCurrentWindow();
@@ -16,7 +17,7 @@ Response label(std::string_view text, FontRef font, ImU32 color) {
     const Galley g = layout_in_width(text, font, width);
     const std::string id = std::string(text) + "##label";
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    Response r = allocate(g.size, Sense::Hover, id);
+    Response r = allocate(ImVec2(std::max(g.size.x, min_width), g.size.y), Sense::Hover, id);
     if (r.visible) paint_galley(ImGui::GetWindowDrawList(), g, pos, color);
     return r;
 }
