@@ -33,8 +33,8 @@ enum class FontFamily : std::uint8_t {
 inline constexpr std::size_t kFontFamilyCount = 3;
 
 // Every size (in points) the program's texts use, ascending.
-// Each size costs atlas space for every family and all icons (some 300 KB
-// of texture per size).
+// Each size costs atlas space for every family and all icons (some 800 KB
+// of texture per size, four times that as RGBA) and some 40 ms of start-up.
 inline constexpr std::array<float, 12> kFontSizes = {8.5f, 11.0f, 11.5f, 12.0f, 13.0f, 13.5f,
                                                      14.0f, 15.0f, 16.0f, 18.0f, 20.0f, 22.0f};
 
