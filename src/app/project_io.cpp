@@ -188,8 +188,8 @@ void open_file(App& app, const std::filesystem::path& path) {
         app.status = status_cannot_open(name, read_error_text(path));
         return;
     }
-    if (!is_valid_utf8(*bytes)) {
-        app.status = status_cannot_open(name, tr("app.geen_geldige_utf_8", "geen geldige UTF-8-tekst"));
+    if (const Utf8Fault fault = first_utf8_fault(*bytes); fault.at != std::string_view::npos) {
+        app.status = status_cannot_open(name, utf8_fault_text(fault));
         return;
     }
     ProjectRead read = project_from_json(*bytes);

@@ -1,5 +1,8 @@
 #include "lang/language_table.h"
 
+#include <optional>
+#include <string>
+
 #include "json/reader.h"
 #include "json/value.h"
 
@@ -10,31 +13,40 @@ bool parse_language_table(std::string_view code, std::string_view text, Language
     out = LanguageTable{};
     error.clear();
 
-    // The whole document is read first, so that a syntax error anywhere wins
-    // over a member that is not a string; a top level that is not an object
-    // is refused at its first character with the reader's own position.
+    // One walk over the members in the order of the text. The first member
+    // whose value is no text decides the error, also when a later member has
+    // the same key and a text; the walk goes on to the end all the same, so
+    // that a syntax error anywhere wins over it. A top level that is not an
+    // object is refused at its first character with the reader's own
+    // position.
     json::TextReader reader(text);
-    json::Value document;
     if (reader.peek() != json::Token::Object) {
         reader.fail_invalid_type("a map");
         error = reader.error().text();
         return false;
     }
-    if (!reader.read_value(document) || !reader.finish()) {
+    std::optional<std::string> not_text;
+    std::string value;
+    json::Value skipped;  // read as a tree, so that nesting has the tree's limit
+    const bool read = reader.read_map("a map", [&](std::string_view key) {
+        if (reader.peek() != json::Token::String) {
+            if (!not_text) not_text = std::string(key);
+            return reader.read_value(skipped);
+        }
+        std::string owned_key(key);  // the key's view ends with the next string
+        if (!reader.read_string(value)) return false;
+        if (!not_text) out.entries.insert_or_assign(std::move(owned_key), std::move(value));
+        return true;
+    });
+    if (!read || !reader.finish()) {
         error = reader.error().text();
+        out = LanguageTable{};
         return false;
     }
-
-    // The tree keeps a repeated key once, at its first place with its last
-    // value, so the walk meets every key's final value in text order.
-    out.entries.reserve(document.members.size());
-    for (json::Member& member : document.members) {
-        if (member.second.kind != json::Value::Kind::String) {
-            error = member.first + ": geen tekst";
-            out = LanguageTable{};
-            return false;
-        }
-        out.entries.insert_or_assign(std::move(member.first), std::move(member.second.s));
+    if (not_text) {
+        error = *not_text + ": geen tekst";
+        out = LanguageTable{};
+        return false;
     }
     out.code = std::string(code);
     const std::string* name = table_lookup(out, kLanguageNameKey);

@@ -125,23 +125,57 @@ std::vector<std::string> list_chooser_items(const std::vector<std::string>& own,
     return items;
 }
 
+namespace {
+
+// Menus of the menu bar and pop-up menus are popups; a dialog is a modal
+// popup and no menu.
+bool inside_open_menu() {
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    if ((window->Flags & ImGuiWindowFlags_ChildMenu) != 0) return true;
+    return (window->Flags & ImGuiWindowFlags_Popup) != 0 && (window->Flags & ImGuiWindowFlags_Modal) == 0;
+}
+
+// The items of the chooser, each replacing the text when clicked.
+void list_chooser_menu(std::string& text, const std::vector<std::string>& own,
+                       const std::vector<std::string_view>& builtin) {
+    for (const std::string& item : list_chooser_items(own, builtin)) {
+        if (kit::tile_button({}, item, {}).clicked) {
+            text = item;
+            ImGui::CloseCurrentPopup();
+        }
+    }
+}
+
+}  // namespace
+
 Response list_chooser(std::string& text, const std::vector<std::string>& own,
                       const std::vector<std::string_view>& builtin) {
+    const std::string_view tooltip = tr("ui_parts.kies_uit_lijst", "Kies uit de lijst");
+    const auto menu_size = [] { ImGui::SetNextWindowSizeConstraints(ImVec2(180.0f, 0.0f), ImVec2(FLT_MAX, 320.0f)); };
+    if (inside_open_menu()) {
+        // In a menu the chooser is a sub-menu that opens beside it on hover,
+        // as menus do, instead of a popup of its own over the menu.
+        const std::string label = std::string(kCaretDown) + "##list_chooser";
+        menu_size();
+        if (ImGui::BeginMenu(label.c_str())) {
+            list_chooser_menu(text, own, builtin);
+            ImGui::EndMenu();
+        }
+        const Response item = kit::last_item_response();
+        kit::note_last_item(tooltip);
+        kit::plain_tooltip(item, tooltip);
+        return item;
+    }
     kit::IconButtonSpec spec;
     spec.glyph = kCaretDown;
-    spec.tooltip = tr("ui_parts.kies_uit_lijst", "Kies uit de lijst");
+    spec.tooltip = tooltip;
     spec.size = 32.0f;
     const Response button = kit::toggle_button(spec);
     const char* popup = "##list_chooser";
     if (button.clicked) ImGui::OpenPopup(popup);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(180.0f, 0.0f), ImVec2(FLT_MAX, 320.0f));
+    menu_size();
     if (ImGui::BeginPopup(popup)) {
-        for (const std::string& item : list_chooser_items(own, builtin)) {
-            if (kit::tile_button({}, item, {}).clicked) {
-                text = item;
-                ImGui::CloseCurrentPopup();
-            }
-        }
+        list_chooser_menu(text, own, builtin);
         ImGui::EndPopup();
     }
     return button;
@@ -286,7 +320,7 @@ Response help_label(std::string_view text, std::optional<std::string_view> help,
 
 Response note_label(std::string_view text) {
     ImGui::PushTextWrapPos(0.0f);
-    const Response r = kit::label(text, kit::regular(13.0f), kit::text_muted());
+    const Response r = kit::label(text, kit::regular(13.0f), kit::text_muted(), kit::available_width());
     ImGui::PopTextWrapPos();
     return r;
 }

@@ -31,6 +31,8 @@ float combo_popup_width(float available, float widest_label);
 
 kit::Response suggest_field(std::string_view id, std::string& text, const std::vector<std::string>& own,
                             const std::vector<std::string_view>& builtin, std::string_view hint);
+// The button that opens the list of values for a text field; inside an open
+// menu a sub-menu that opens on hover.
 kit::Response list_chooser(std::string& text, const std::vector<std::string>& own,
                            const std::vector<std::string_view>& builtin);
 // The items of a list chooser: the own values, then every built-in
@@ -68,6 +70,7 @@ kit::Response step_row(std::uint32_t number, std::string_view title, std::string
 // 255 stands for "no topic".
 inline constexpr std::uint8_t kNoHelpTopic = 255;
 kit::Response help_label(std::string_view text, std::optional<std::string_view> help, std::uint8_t topic);
+// A note in regular 13, muted, over the whole available width.
 kit::Response note_label(std::string_view text);
 // Whether the section is expanded (as at the start of the frame).
 bool more_settings_toggle(std::string_view section);

@@ -10,9 +10,18 @@
 
 namespace vd {
 
-// Rejects stray continuation bytes, overlong forms, surrogates (U+D800 to
-// U+DFFF), values above U+10FFFF and sequences cut off at the end.
-constexpr bool is_valid_utf8(std::string_view text) {
+// Where a text stops being UTF-8: the bytes before `at` are valid, and
+// `length` bytes from `at` were found wrong (1 for a byte that cannot start
+// a character or a wrong second byte, 2 or 3 for a wrong third or fourth
+// byte), or 0 when the text ends inside a character. `at` is npos for a
+// valid text. Stray continuation bytes, overlong forms, surrogates (U+D800
+// to U+DFFF) and values above U+10FFFF are faults.
+struct Utf8Fault {
+    std::size_t at = std::string_view::npos;
+    std::size_t length = 0;
+};
+
+constexpr Utf8Fault first_utf8_fault(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
@@ -43,18 +52,27 @@ constexpr bool is_valid_utf8(std::string_view text) {
             len = 4;
             hi = 0x8F;  // nothing above U+10FFFF
         } else {
-            return false;
+            return {i, 1};
         }
-        if (n - i < len) return false;
-        const auto b1 = static_cast<unsigned char>(text[i + 1]);
-        if (b1 < lo || b1 > hi) return false;
-        for (std::size_t k = 2; k < len; ++k) {
+        for (std::size_t k = 1; k < len; ++k) {
+            if (i + k >= n) return {i, 0};
             const auto b = static_cast<unsigned char>(text[i + k]);
-            if (b < 0x80 || b > 0xBF) return false;
+            const bool fits = k == 1 ? (b >= lo && b <= hi) : (b >= 0x80 && b <= 0xBF);
+            if (!fits) return {i, k};
         }
         i += len;
     }
-    return true;
+    return {};
+}
+
+constexpr bool is_valid_utf8(std::string_view text) { return first_utf8_fault(text).at == std::string_view::npos; }
+
+// The fault as the messages about files name it: "invalid utf-8 sequence of
+// 1 bytes from index 6" or "incomplete utf-8 byte sequence from index 6".
+inline std::string utf8_fault_text(const Utf8Fault& fault) {
+    const std::string at = std::to_string(fault.at);
+    if (fault.length == 0) return "incomplete utf-8 byte sequence from index " + at;
+    return "invalid utf-8 sequence of " + std::to_string(fault.length) + " bytes from index " + at;
 }
 
 // The code point at `pos`, advancing `pos` past it. A malformed sequence

@@ -218,11 +218,13 @@ TEST(ProjectIo, FailedOpenKeepsTheProject) {
     testing::TempFolder folder;
     ASSERT_TRUE(platform::write_file_atomic(folder.path() / "kapot.velduran", "{\"info\": 5}"));
     ASSERT_TRUE(platform::write_file_atomic(folder.path() / "bin.velduran", "{\"a\":\"\xff\"}"));
+    ASSERT_TRUE(platform::write_file_atomic(folder.path() / "kort.velduran", "{\"a\":\"\xc3"));
     App app = fresh();
     app.project.info.name = "Blijft";
     const std::pair<const char*, const char*> cases[] = {
         {"kapot.velduran", "Kon kapot.velduran niet openen: "},
-        {"bin.velduran", "Kon bin.velduran niet openen: geen geldige UTF-8-tekst"},
+        {"bin.velduran", "Kon bin.velduran niet openen: invalid utf-8 sequence of 1 bytes from index 6"},
+        {"kort.velduran", "Kon kort.velduran niet openen: incomplete utf-8 byte sequence from index 6"},
         {"weg.velduran", "Kon weg.velduran niet openen: "},
     };
     for (const auto& [file, status] : cases) {
@@ -232,7 +234,7 @@ TEST(ProjectIo, FailedOpenKeepsTheProject) {
         EXPECT_TRUE(app.undo.undo_snapshots.empty());
         EXPECT_FALSE(app.file_path);
     }
-    EXPECT_GT(app.status.size(), std::string_view(cases[2].second).size());
+    EXPECT_GT(app.status.size(), std::string_view(cases[3].second).size());
 }
 
 TEST(ProjectIo, ImportOfAnUnknownTextFile) {

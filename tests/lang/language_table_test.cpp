@@ -52,6 +52,10 @@ TEST(ParseLanguageTable, Errors) {
         {R"({"a.x": "tekst", "a.getal": 5, "a.y": "tekst", "a.z": true})", "a.getal: geen tekst"},
         {R"({"a.lijst": ["x"]})", "a.lijst: geen tekst"},
         {R"({"a.null": null})", "a.null: geen tekst"},
+        // In the order of the text: a later text for the same key does not
+        // make a number good, and a key met again later is not first.
+        {R"({"k": 1, "k": "Zoom"})", "k: geen tekst"},
+        {R"({"a.x": "x", "a.y": 1, "a.x": 2})", "a.y: geen tekst"},
         // A syntax error anywhere wins over a member that is no text.
         {R"({"a.getal": 5, "a.y": })", "expected value at line 1 column 23"},
         {"{} {}", "trailing characters at line 1 column 4"},

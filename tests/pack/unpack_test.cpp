@@ -127,5 +127,29 @@ TEST(Utf8Check, Cases) {
     for (const Case& c : cases) EXPECT_EQ(is_valid_utf8(c.text), c.valid) << ::testing::PrintToString(std::string(c.text));
 }
 
+TEST(Utf8Check, TheFirstFaultIsNamedWithItsPlace) {
+    struct Case {
+        std::string_view text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ab\x80", "invalid utf-8 sequence of 1 bytes from index 2"},              // stray continuation
+        {"\xc3\xa9\xc0\xaf", "invalid utf-8 sequence of 1 bytes from index 2"},     // a byte that starts nothing
+        {"x\xe0\x80\xaf", "invalid utf-8 sequence of 1 bytes from index 1"},        // overlong: the second byte
+        {"x\xe2\x82x", "invalid utf-8 sequence of 2 bytes from index 1"},           // the third byte
+        {"\xf0\x9f\x98x", "invalid utf-8 sequence of 3 bytes from index 0"},        // the fourth byte
+        {"\xed\xa0\x80", "invalid utf-8 sequence of 1 bytes from index 0"},         // surrogate
+        {"abc\xe2\x82", "incomplete utf-8 byte sequence from index 3"},             // cut off
+        {"\xf0", "incomplete utf-8 byte sequence from index 0"},
+        {"\xff\xc3", "invalid utf-8 sequence of 1 bytes from index 0"},            // the first fault counts
+    };
+    for (const Case& c : cases) {
+        const Utf8Fault fault = first_utf8_fault(c.text);
+        ASSERT_NE(fault.at, std::string_view::npos) << c.message;
+        EXPECT_EQ(utf8_fault_text(fault), c.message);
+    }
+    EXPECT_EQ(first_utf8_fault("\xc3\xa9t\xc3\xa9").at, std::string_view::npos);
+}
+
 }  // namespace
 }  // namespace vd

@@ -9,6 +9,7 @@
 
 #include "ui_harness/ui_harness.h"
 #include "widgets/palette.h"
+#include "widgets/text_layout.h"
 #include "widgets/theme.h"
 
 namespace vd::kit {
@@ -88,27 +89,56 @@ TEST(Fonts, IconAndWordLayOutInOneRun) {
 TEST(Fonts, TextsOfTheProgramHaveTheirGlyphs) {
     test::UiHarness ui;
     // Accents, the ellipsis of cut texts, the euro of prices, Ω of earth
-    // resistance, the arrows and comparison signs of the checks.
-    for (const char* text : {"é", "è", "ç", "ë", "Å", "ő", "…", "€", "Ω", "→", "≤", "≥", "−", "²"}) {
+    // resistance, the arrows and comparison signs of the checks; and the
+    // letters of customers' and streets' names: Romanian, Turkish,
+    // Hungarian, Polish, Czech, Vietnamese, Russian, Ukrainian, Bulgarian,
+    // Lingala, the Ukrainian apostrophe and a combining accent.
+    for (const char* text : {"é", "è", "ç", "ë", "Å", "ő", "…", "€", "Ω", "→", "≤", "≥", "−", "²", "ș", "Ț", "ğ", "İ",
+                             "ł", "ř", "ạ", "ố", "Ж", "ы", "ї", "Є", "ъ", "ɛ", "ɔ", "ʼ", "\xCC\x81"}) {
         const auto code_point = static_cast<ImWchar>(decode_one(text));
-        EXPECT_NE(regular_font(14.0f)->FindGlyphNoFallback(code_point), nullptr) << text;
+        for (const ImFont* f : {regular_font(14.0f), medium_font(12.0f), semibold_font(22.0f)}) {
+            EXPECT_NE(f->FindGlyphNoFallback(code_point), nullptr) << text << " in " << font_name(f);
+        }
     }
 }
 
-TEST(Fonts, SizeIsTheNearestBakedSize) {
+TEST(Fonts, ATextIsDrawnFromTheNextLargerBakedSize) {
     struct Case {
         float asked;
         float baked;
     };
-    for (const Case c : {Case{14.0f, 14.0f}, Case{13.4f, 13.5f}, Case{13.2f, 13.0f}, Case{12.5f, 13.0f},
-                         Case{0.0f, kFontSizes.front()}, Case{-3.0f, kFontSizes.front()},
-                         Case{200.0f, kFontSizes.back()}}) {
-        EXPECT_FLOAT_EQ(nearest_font_size(c.asked), c.baked) << c.asked;
+    for (const Case c : {Case{14.0f, 14.0f}, Case{13.4f, 13.5f}, Case{13.2f, 13.5f}, Case{12.5f, 13.0f},
+                         Case{14.72f, 15.0f}, Case{0.0f, kFontSizes.front()}, Case{-3.0f, kFontSizes.front()},
+                         Case{34.56f, kFontSizes.back()}, Case{200.0f, kFontSizes.back()}}) {
+        EXPECT_FLOAT_EQ(baked_font_size(c.asked), c.baked) << c.asked;
     }
     test::UiHarness ui;
     EXPECT_EQ(semibold_font(19.6f), semibold_font(20.0f));
+    EXPECT_EQ(regular_font(12.5f), regular_font(13.0f));
     EXPECT_NE(semibold_font(20.0f), medium_font(20.0f));
     EXPECT_NE(regular_font(12.0f), regular_font(13.0f));
+}
+
+TEST(Fonts, TextsAreDrawnAtTheSizeAsked) {
+    test::UiHarness ui;
+    // Sizes the screens ask for: a step number, the letter disc, the badge
+    // icons of 32 and 64, and baked sizes.
+    for (const float size : {12.5f, 14.72f, 17.28f, 34.56f, 13.0f, 8.5f}) {
+        ui.frame([&] {
+            const Galley g = layout_glyph("H", semibold(size));
+            EXPECT_FLOAT_EQ(g.font_size, size);
+            EXPECT_FLOAT_EQ(g.size.y, size);  // one row is one line of the size
+            // Painted: the glyph's quad is the baked one scaled to the size.
+            ImDrawList* painter = ImGui::GetWindowDrawList();
+            const int first = painter->VtxBuffer.Size;
+            paint_galley(painter, g, ImVec2(100.0f, 100.0f), rgb(0x000000));
+            ASSERT_EQ(painter->VtxBuffer.Size - first, 4) << size;
+            const ImFontGlyph* glyph = g.font->FindGlyph('H');
+            const float drawn = painter->VtxBuffer[first + 2].pos.y - painter->VtxBuffer[first].pos.y;
+            EXPECT_NEAR(drawn, (glyph->Y1 - glyph->Y0) * size / g.font->FontSize, 1e-3f) << size;
+            EXPECT_NEAR(g.size.x, glyph->AdvanceX * size / g.font->FontSize, 1e-3f) << size;
+        });
+    }
 }
 
 TEST(Fonts, AFamilyOutsideTheThreeGivesTheRegularOne) {
@@ -129,10 +159,11 @@ TEST(Fonts, TextStylesUseTheirFamilies) {
 TEST(Fonts, AtlasFitsATexture) {
     test::UiHarness ui;
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    // The icons are baked once, not once per family: 32 MB as RGBA. Baked
-    // per family they would take four times that.
+    // The icons are baked once, not once per family, and the height is what
+    // the glyphs need: 4096 x 2300, some 38 MB as RGBA. Baked per family
+    // the icons would take four times that.
     EXPECT_LE(atlas.TexWidth, 4096);
-    EXPECT_LE(atlas.TexHeight, 2048);
+    EXPECT_LE(atlas.TexHeight, 2560);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "ui_harness/ui_harness.h"
 #include "widgets/badges.h"
@@ -24,6 +27,66 @@ TEST(TextLayout, OneRowIsCutWithAnEllipsisAndLineBreaksStayInTheRow) {
         const Galley wrapped = layout_in_width("een twee drie vier vijf zes zeven acht", regular(14.0f), 60.0f);
         EXPECT_GT(wrapped.rows, 1);
         EXPECT_EQ(layout_in_width("a\nb", regular(14.0f), 500.0f).rows, 2);
+    });
+}
+
+// The cut as the kit made it before it was found in one pass: the whole
+// prefix measured again for every code point taken off the end.
+std::string cut_by_measuring_every_prefix(std::string_view text, FontRef font, float width) {
+    std::string row(text);
+    std::replace(row.begin(), row.end(), '\n', ' ');
+    const Galley whole = layout_glyph(row, font);
+    if (whole.size.x <= width) return row;
+    std::size_t end = row.size();
+    while (end > 0) {
+        do {
+            --end;
+        } while (end > 0 && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80);
+        const std::string cut = row.substr(0, end) + "\xE2\x80\xA6";
+        if (whole.font->CalcTextSizeA(whole.font_size, FLT_MAX, 0.0f, cut.c_str()).x <= width || end == 0) return cut;
+    }
+    return "\xE2\x80\xA6";
+}
+
+TEST(TextLayout, TheCutOfOneRowIsTheLongestThatFits) {
+    test::UiHarness ui;
+    struct Case {
+        const char* text;
+        float width;
+    };
+    const Case cases[] = {
+        {"Verlichting keuken en eetkamer", 120.0f}, {"Verlichting keuken en eetkamer", 10.0f},
+        {"Één façade, één Straße, één ő", 90.0f},   {"Zolder\nberging", 40.0f},
+        {"WWWWWWWWWW", 55.5f},                        {"kort", 500.0f},
+        {"x", 0.0f},                                  {"", 20.0f},
+    };
+    ui.frame([&] {
+        for (const Case& c : cases) {
+            for (const FontRef font : {regular(13.5f), medium(12.5f), semibold(22.0f)}) {
+                EXPECT_EQ(layout_wrapped(c.text, font, c.width).text, cut_by_measuring_every_prefix(c.text, font, c.width))
+                    << c.text << " at " << c.width;
+            }
+        }
+    });
+}
+
+TEST(TextLayout, ALongTextIsCutInOnePassToTheLongestPrefixThatFits) {
+    test::UiHarness ui;
+    std::string text;
+    while (text.size() < 16000) text += "Stopcontact \xC3\xA9\xC3\xA9n, ";
+    ui.frame([&] {
+        const FontRef font = regular(13.5f);
+        const Galley cut = layout_wrapped(text, font, 300.0f);
+        EXPECT_LE(cut.size.x, 300.0f);
+        const std::string_view ellipsis = "\xE2\x80\xA6";
+        ASSERT_GT(cut.text.size(), ellipsis.size());
+        const std::string_view kept = std::string_view(cut.text).substr(0, cut.text.size() - ellipsis.size());
+        EXPECT_EQ(text.compare(0, kept.size(), kept), 0);
+        // One more character would not have fitted.
+        std::size_t next = kept.size() + 1;
+        while ((static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        const std::string longer = text.substr(0, next) + std::string(ellipsis);
+        EXPECT_GT(layout_glyph(longer, font).size.x, 300.0f);
     });
 }
 

@@ -121,11 +121,13 @@ void UiHarness::frames(int count, const DrawFn& draw) {
     for (int i = 0; i < count; ++i) frame(draw);
 }
 
-const kit::ItemRecord* UiHarness::find(std::string_view label) const { return kit::find_item(items_, label); }
+const kit::ItemRecord* UiHarness::find(std::string_view label, std::size_t occurrence) const {
+    return kit::find_item(items_, label, occurrence);
+}
 
-bool UiHarness::click(std::string_view label, const DrawFn& draw) {
+bool UiHarness::click(std::string_view label, const DrawFn& draw, std::size_t occurrence) {
     frame(draw);
-    const kit::ItemRecord* item = find(label);
+    const kit::ItemRecord* item = find(label, occurrence);
     if (item == nullptr || !item->visible) return false;
     const ImVec2 target = centre(*item);
 

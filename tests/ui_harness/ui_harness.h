@@ -29,7 +29,7 @@
 // - Items are found in the kit's item log (ui_kit/src/widgets/item_log.h):
 //   only items noted with note_last_item can be found. The label is matched
 //   exactly against the shown part (anything from "##" on is ignored); the
-//   first item noted with that label wins.
+//   first item noted with that label wins, unless a later one is asked for.
 // - ImGui 1.86 has no input queue, so input is state: the mouse position,
 //   buttons and modifiers stay as set until changed; typed characters and
 //   key presses last for the next frame only. Keys are GLFW's key codes, as
@@ -72,14 +72,16 @@ public:
 
     // The items noted during the last frame.
     const kit::ItemLog& items() const { return items_; }
-    // The item of the last frame with that label; null when there is none.
-    const kit::ItemRecord* find(std::string_view label) const;
+    // The item of the last frame with that label (with `occurrence` 1 the
+    // second one, and so on); null when there is none.
+    const kit::ItemRecord* find(std::string_view label, std::size_t occurrence = 0) const;
 
     // Finds the item in a frame of `draw`, then moves the mouse onto its
     // centre and clicks the left button there, over three more frames (hover,
     // press, release); the click lands in the last one. False, without
-    // clicking, when no visible item carries the label.
-    bool click(std::string_view label, const DrawFn& draw);
+    // clicking, when no visible item carries the label. Of several items
+    // with one label, `occurrence` picks one in drawing order.
+    bool click(std::string_view label, const DrawFn& draw, std::size_t occurrence = 0);
     // Clicks the item (a text field) and types `text` (UTF-8) into it in the
     // next frame. False when the label is not found.
     bool type_text(std::string_view label, std::string_view text, const DrawFn& draw);

@@ -2,6 +2,7 @@
 
 #include "ui_harness/ui_harness.h"
 #include "ui_parts/shared_ui.h"
+#include "widgets/item_log.h"
 
 namespace vd {
 namespace {
@@ -58,6 +59,45 @@ TEST(SuggestField, ChoosingASuggestionReplacesTheText) {
     ASSERT_TRUE(ui.click("ui_parts.kies_uit_lijst", draw) || ui.click("Kies uit de lijst", draw));
     ASSERT_TRUE(ui.click("Keuken", draw));
     EXPECT_EQ(room, "Keuken");
+}
+
+TEST(ListChooser, InsideAnOpenMenuItIsASubMenuThatOpensOnHover) {
+    test::UiHarness ui;
+    std::string room;
+    const std::vector<std::string> own = {"Living"};
+    const std::vector<std::string_view> builtin = {"Keuken"};
+    bool open_menu = true;
+    const auto draw = [&] {
+        if (open_menu) ImGui::OpenPopup("##menu");
+        open_menu = false;
+        if (ImGui::BeginPopup("##menu")) {
+            list_chooser(room, own, builtin);
+            ImGui::EndPopup();
+        }
+    };
+    ui.frame(draw);
+    const kit::ItemRecord* chooser = ui.find("Kies uit de lijst");
+    ASSERT_NE(chooser, nullptr);
+    // Pointing at it is enough, as for every sub-menu; the menu stays open.
+    ui.move_mouse(ImVec2((chooser->min.x + chooser->max.x) * 0.5f, (chooser->min.y + chooser->max.y) * 0.5f));
+    ui.frames(3, draw);
+    const kit::ItemRecord* item = ui.find("Keuken");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->visible);
+    EXPECT_NE(ui.find("Kies uit de lijst"), nullptr);
+    ASSERT_TRUE(ui.click("Keuken", draw));
+    EXPECT_EQ(room, "Keuken");
+}
+
+TEST(NoteLabel, TakesTheWholeWidth) {
+    test::UiHarness ui;
+    float available = 0.0f;
+    kit::Response note;
+    ui.frame([&] {
+        available = kit::available_width();
+        note = note_label("Kort.");
+    });
+    EXPECT_FLOAT_EQ(note.width(), available);
 }
 
 TEST(MoreSettingsToggle, EachSectionHasItsOwnStateAndAClickShowsNextFrame) {

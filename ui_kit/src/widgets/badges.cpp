@@ -72,7 +72,7 @@ Response text_row(std::string_view label, std::string_view value) {
     while (s < end) {
         const char* line_end = s;
         while (line_end < end && *line_end != '\n') ++line_end;
-        const char* row_end = s == line_end ? s : value_g.font->CalcWordWrapPositionA(1.0f, s, line_end, wrap);
+        const char* row_end = s == line_end ? s : value_g.font->CalcWordWrapPositionA(value_g.font_size / value_g.font->FontSize, s, line_end, wrap);
         if (row_end == s && s < line_end) row_end = s + 1;
         const ImVec2 size = value_g.font->CalcTextSizeA(value_g.font_size, FLT_MAX, 0.0f, s, row_end);
         painter->AddText(value_g.font, value_g.font_size, ImVec2(right - size.x, y), text_main(), s, row_end);

@@ -9,6 +9,7 @@
 #include "widgets/frame.h"
 #include "widgets/text_hooks.h"
 #include "widgets/text_layout.h"
+#include "widgets/window_shadow.h"
 
 namespace vd::kit {
 namespace {
@@ -26,7 +27,9 @@ CalloutResponse tone_callout(Tone tone, std::string_view title, std::string_view
     style.stroke = tone_border(tone);
     style.radius = 8.0f;
     style.margin = {12.0f, 12.0f, 5.0f, 5.0f};
-    ImGui::PushID(title.data(), title.data() + title.size());
+    // Its buttons are counted under its own place, so that they keep their
+    // ids when a widget drawn before it gets more or fewer buttons.
+    ImGui::PushID(static_cast<int>(next_widget_id()));
     begin_frame(frame, style, content_width);
 
     constexpr float kRow = 28.0f;
@@ -96,7 +99,7 @@ void notice_toast(std::string_view text, Tone tone) {
         style.fill = pick(colors::kNavy);
         style.radius = 10.0f;
         style.margin = {14.0f, 14.0f, 9.0f, 9.0f};
-        style.shadow = {ImVec2(0.0f, 6.0f), 18.0f, dark_mode() ? IM_COL32(0, 0, 0, 76) : IM_COL32(2, 4, 7, 38)};
+        style.shadow = popup_shadow();
         begin_frame(frame, style);
         const Galley icon = layout_glyph(tone_icon(tone), regular(17.0f));
         const Galley body = layout_glyph(text, regular(14.0f));

@@ -74,7 +74,9 @@ std::vector<Response> notice_card(Tone tone, std::string_view badge, std::string
     style.stroke = border();
     style.radius = 10.0f;
     style.margin = {18.0f, 14.0f, 12.0f, 12.0f};
-    ImGui::PushID(title.data(), title.data() + title.size());
+    // Its buttons are counted under its own place, so that they keep their
+    // ids when a widget drawn before it gets more or fewer buttons.
+    ImGui::PushID(static_cast<int>(next_widget_id()));
     const float content = std::max(outer - 32.0f, 0.0f);
     begin_frame(frame, style, content);
     tone_badge_icon(tone_icon(tone), tone, 32.0f);
@@ -119,7 +121,9 @@ std::optional<Response> empty_state(std::string_view glyph, std::string_view tit
     const float avail = available_width();
     const float left = ImGui::GetCursorPosX();
     const auto centre = [&](float width) { ImGui::SetCursorPosX(left + std::max((avail - width) * 0.5f, 0.0f)); };
-    ImGui::PushID(title.data(), title.data() + title.size());
+    // Its buttons are counted under its own place, so that they keep their
+    // ids when a widget drawn before it gets more or fewer buttons.
+    ImGui::PushID(static_cast<int>(next_widget_id()));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8.0f, 10.0f));
     centre(64.0f);
     tone_badge_icon(glyph, Tone::Accent, 64.0f);

@@ -35,15 +35,22 @@ constexpr FontBlock kTextFonts[kFontFamilyCount] = {
 };
 constexpr FontBlock kIconFont = {"Phosphor", vd_font_phosphor_begin, vd_font_phosphor_end};
 
-// Letters: Latin-1, Latin Extended-A (the accents of Dutch, French and
-// German, and of the names of neighbouring countries), Greek (Ω for earth
-// resistance and the letters of formulas), general punctuation (dashes,
-// quotes, "…"), the euro sign, arrows, and the mathematical operators that
-// the checks' texts use (≤, ≥, −, ≠).
+// Letters: every Latin block and Cyrillic that Inter carries, so that the
+// names of customers and streets show whatever their language (Romanian ș,
+// Turkish ğ, Hungarian ő, Vietnamese ạ, Ukrainian ї and its apostrophe ʼ,
+// Lingala ɛ; a letter typed as a base letter with a combining accent);
+// Greek (Ω for earth resistance and the letters of formulas), general
+// punctuation (dashes, quotes, "…"), the euro sign, arrows, and the
+// mathematical operators that the checks' texts use (≤, ≥, −, ≠).
 constexpr ImWchar kTextRanges[] = {
     0x0020, 0x00FF,  // Basic Latin, Latin-1 Supplement
     0x0100, 0x017F,  // Latin Extended-A
+    0x0180, 0x024F,  // Latin Extended-B
+    0x0250, 0x02FF,  // IPA Extensions, Spacing Modifier Letters
+    0x0300, 0x036F,  // Combining Diacritical Marks
     0x0370, 0x03FF,  // Greek
+    0x0400, 0x052F,  // Cyrillic, Cyrillic Supplement
+    0x1E00, 0x1EFF,  // Latin Extended Additional
     0x2000, 0x206F,  // General Punctuation
     0x20A0, 0x20CF,  // Currency Symbols
     0x2190, 0x21FF,  // Arrows
@@ -61,12 +68,14 @@ std::size_t font_slot(FontFamily family, std::size_t size_index) {
     return family_index * kFontSizes.size() + size_index;
 }
 
-std::size_t nearest_size_index(float size) {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < kFontSizes.size(); ++i) {
-        if (std::fabs(kFontSizes[i] - size) <= std::fabs(kFontSizes[best] - size)) best = i;
+// The smallest baked size at or above `size`, or the largest one: a text is
+// drawn from a font at least as large as asked and scaled down, which keeps
+// its strokes sharp, where scaling a smaller one up would blur them.
+std::size_t baked_size_index(float size) {
+    for (std::size_t i = 0; i < kFontSizes.size(); ++i) {
+        if (kFontSizes[i] >= size) return i;
     }
-    return best;
+    return kFontSizes.size() - 1;
 }
 
 ImFontConfig font_config(const FontBlock& block, float size) {
@@ -129,8 +138,10 @@ bool install_fonts() {
     atlas.Clear();
     atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     // Many glyphs at many sizes: a wide texture keeps the atlas from growing
-    // far taller than any GPU allows.
+    // far taller than any GPU allows, and a height of what the glyphs need
+    // (4096 x 2300 rather than 4096 x 4096) keeps it within 4096 on a side.
     atlas.TexDesiredWidth = 4096;
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     for (std::size_t family = 0; family < kFontFamilyCount; ++family) {
         for (const float size : kFontSizes) {
             add_text_font(atlas, kTextFonts[family], size);
@@ -160,12 +171,12 @@ ImFont* monospace_font() {
     return atlas.Fonts[static_cast<int>(kMonospaceSlot)];
 }
 
-float nearest_font_size(float size) { return kFontSizes[nearest_size_index(size)]; }
+float baked_font_size(float size) { return kFontSizes[baked_size_index(size)]; }
 
 ImFont* font(FontFamily family, float size) {
     const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     if (!fonts_installed(atlas)) return ImGui::GetFont();
-    return atlas.Fonts[static_cast<int>(font_slot(family, nearest_size_index(size)))];
+    return atlas.Fonts[static_cast<int>(font_slot(family, baked_size_index(size)))];
 }
 
 }  // namespace vd::kit

@@ -2,10 +2,12 @@
 // font, so that one text can mix letters and icon glyphs.
 //
 // ImGui 1.86 bakes every font at one pixel size into the atlas; there is no
-// scalable font. The sizes the program draws at are therefore baked up front
-// (kFontSizes, one table), once per family, and a font is found by family and
-// size. A size that is not in the table gets the nearest baked one; add a
-// size to the table rather than scaling a font, which blurs it.
+// scalable font. The sizes the program draws at most are therefore baked up
+// front (kFontSizes, one table), once per family, and a font is found by
+// family and size. A text is always drawn at the size asked for: a size that
+// is not in the table is drawn from the next larger baked font, scaled down
+// (the kit's Galley carries the size; see text_layout.h). Code that pushes a
+// font into ImGui itself gets the baked size, so it asks for baked sizes.
 //
 // The icons are baked once, behind the regular family, and shared by the
 // other two families' fonts of the same size (see fonts.cpp).
@@ -31,8 +33,8 @@ enum class FontFamily : std::uint8_t {
 inline constexpr std::size_t kFontFamilyCount = 3;
 
 // Every size (in points) the program's texts use, ascending.
-// Each size costs atlas space for every family and all icons (some 300 KB
-// of texture per size).
+// Each size costs atlas space for every family and all icons (some 800 KB
+// of texture per size, four times that as RGBA) and some 40 ms of start-up.
 inline constexpr std::array<float, 12> kFontSizes = {8.5f, 11.0f, 11.5f, 12.0f, 13.0f, 13.5f,
                                                      14.0f, 15.0f, 16.0f, 18.0f, 20.0f, 22.0f};
 
@@ -51,8 +53,9 @@ inline constexpr float kIconFontDropFactor = 0.06f;
 // be built.
 bool install_fonts();
 
-// The baked font of the family nearest to `size`; ImGui's current default
-// font when install_fonts has not run in this context.
+// The baked font of the family that a text of `size` is drawn from (see
+// baked_font_size); ImGui's current default font when install_fonts has not
+// run in this context.
 ImFont* font(FontFamily family, float size);
 inline ImFont* regular_font(float size) { return font(FontFamily::Regular, size); }
 inline ImFont* medium_font(float size) { return font(FontFamily::Medium, size); }
@@ -61,8 +64,9 @@ inline ImFont* semibold_font(float size) { return font(FontFamily::SemiBold, siz
 // ImGui's own 13-pixel monospace font, baked beside the families.
 ImFont* monospace_font();
 
-// The baked size nearest to `size` (the larger one on a tie).
-float nearest_font_size(float size);
+// The smallest baked size at or above `size`; the largest baked size for a
+// size above all of them.
+float baked_font_size(float size);
 
 // Glyphs of the icon font that the kit and the screens name (UTF-8).
 namespace icons {

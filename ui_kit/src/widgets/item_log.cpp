@@ -35,9 +35,11 @@ std::string_view shown_label(std::string_view label) {
     return hashes == std::string_view::npos ? label : label.substr(0, hashes);
 }
 
-const ItemRecord* find_item(const ItemLog& log, std::string_view label) {
+const ItemRecord* find_item(const ItemLog& log, std::string_view label, std::size_t occurrence) {
     for (const ItemRecord& item : log.items) {
-        if (shown_label(item.label) == label) return &item;
+        if (shown_label(item.label) != label) continue;
+        if (occurrence == 0) return &item;
+        --occurrence;
     }
     return nullptr;
 }

@@ -47,7 +47,8 @@ void note_last_item_selected(bool selected);
 // The part of a label that is shown: everything before the first "##".
 std::string_view shown_label(std::string_view label);
 
-// The first item whose shown label is exactly `label`; null when none.
-const ItemRecord* find_item(const ItemLog& log, std::string_view label);
+// The first item whose shown label is exactly `label` (with `occurrence`
+// 1 the second such item, and so on); null when there is none.
+const ItemRecord* find_item(const ItemLog& log, std::string_view label, std::size_t occurrence = 0);
 
 }  // namespace vd::kit

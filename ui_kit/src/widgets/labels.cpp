@@ -1,5 +1,6 @@
 #include "widgets/labels.h"
 
+#include <algorithm>
 #include <string>
 
 #include <imgui_internal.h>
@@ -7,7 +8,7 @@
 
 namespace vd::kit {
 
-Response label(std::string_view text, FontRef font, ImU32 color) {
+Response label(std::string_view text, FontRef font, ImU32 color, float min_width) {
     // Wrapped at the layout's wrap position when one is pushed, else at
     // the available width.
     const ImGuiWindow* window = ImGui::GetCurrentWindow();
@@ -16,7 +17,7 @@ Response label(std::string_view text, FontRef font, ImU32 color) {
     const Galley g = layout_in_width(text, font, width);
     const std::string id = std::string(text) + "##label";
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    Response r = allocate(g.size, Sense::Hover, id);
+    Response r = allocate(ImVec2(std::max(g.size.x, min_width), g.size.y), Sense::Hover, id);
     if (r.visible) paint_galley(ImGui::GetWindowDrawList(), g, pos, color);
     return r;
 }
@@ -40,13 +41,14 @@ Response muted_label(std::string_view text) {
     // ImGui 1.86 draws no letter spacing: the glyphs are placed one by one,
     // 0.5 apart beyond their own advance.
     constexpr float kSpacing = 0.5f;
-    ImFont* font = kit::font(FontFamily::Medium, 12.0f);
-    const float size = font->FontSize;
+    constexpr float size = 12.0f;
+    ImFont* font = kit::font(FontFamily::Medium, size);
+    const float scale = size / font->FontSize;
     float width = 0.0f;
     for (const char* s = upper.c_str(); *s != 0;) {
         unsigned int c = 0;
         s += ImTextCharFromUtf8(&c, s, nullptr);
-        width += font->GetCharAdvance(static_cast<ImWchar>(c)) + kSpacing;
+        width += font->GetCharAdvance(static_cast<ImWchar>(c)) * scale + kSpacing;
     }
     if (width > 0.0f) width -= kSpacing;
     Response r = allocate(ImVec2(width, size), Sense::Hover, upper + "##muted");
@@ -58,7 +60,7 @@ Response muted_label(std::string_view text) {
             unsigned int c = 0;
             const int n = ImTextCharFromUtf8(&c, s, nullptr);
             painter->AddText(font, size, ImVec2(x, r.min.y), grey, s, s + n);
-            x += font->GetCharAdvance(static_cast<ImWchar>(c)) + kSpacing;
+            x += font->GetCharAdvance(static_cast<ImWchar>(c)) * scale + kSpacing;
             s += n;
         }
     }

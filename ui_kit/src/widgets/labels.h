@@ -14,8 +14,8 @@
 namespace vd::kit {
 
 // A wrapping label in the given font and colour; its response has hover
-// sense and is noted under the text.
-Response label(std::string_view text, FontRef font, ImU32 color);
+// sense and is noted under the text. It takes at least `min_width`.
+Response label(std::string_view text, FontRef font, ImU32 color, float min_width = 0.0f);
 
 void label_block(std::string_view title, std::string_view secondary);
 void section_header(std::string_view caption, std::string_view title, std::string_view secondary);

@@ -9,12 +9,48 @@
 
 namespace vd::kit {
 
-Response allocate(ImVec2 size, Sense sense, std::string_view id_text) {
+namespace {
+
+// Keys of a scope's counter in the window's state storage, kept apart from
+// the ids of items, which are hashes of their labels or numbers.
+constexpr ImU32 kCountSalt = 0x6B697463;  // "kitc"
+constexpr ImU32 kFrameSalt = 0x6B697466;  // "kitf"
+
+ImGuiID storage_key(ImGuiID seed, ImU32 salt) { return ImHashData(&salt, sizeof salt, seed); }
+
+}  // namespace
+
+ImGuiID next_widget_id() {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const ImGuiID seed = window->IDStack.back();
+    // The counter lives in the window's own storage beside the frame it
+    // counts for, so that it starts at 0 again in every frame without a
+    // pass over all scopes; the storage is the context's, so every ImGui
+    // context (the window's, each test harness's) counts on its own.
+    ImGuiStorage& storage = window->StateStorage;
+    const ImGuiID frame_key = storage_key(seed, kFrameSalt);
+    const ImGuiID count_key = storage_key(seed, kCountSalt);
+    const int frame = ImGui::GetFrameCount();
+    if (storage.GetInt(frame_key, -1) != frame) {
+        storage.SetInt(frame_key, frame);
+        storage.SetInt(count_key, 0);
+    }
+    int* count = storage.GetIntRef(count_key, 0);
+    const int place = (*count)++;
+    const ImU32 key[2] = {kCountSalt, static_cast<ImU32>(place)};
+    const ImGuiID id = ImHashData(key, sizeof key, seed);
+    // ImGui 1.86 keeps a pressed item's id alive in GetID, not in ItemAdd:
+    // without this a press would be dropped after one frame.
+    ImGui::KeepAliveID(id);
+    return id;
+}
+
+Response allocate(ImVec2 size, Sense sense, std::string_view label) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     Response response;
     const ImVec2 pos = window->DC.CursorPos;
     const ImRect bb(pos, ImVec2(pos.x + size.x, pos.y + size.y));
-    response.id = window->GetID(id_text.data(), id_text.data() + id_text.size());
+    response.id = next_widget_id();
     response.min = bb.Min;
     response.max = bb.Max;
     ImGui::ItemSize(size);
@@ -28,7 +64,7 @@ Response allocate(ImVec2 size, Sense sense, std::string_view id_text) {
     }
     const ImGuiContext& g = *GImGui;
     response.focused = g.NavId == response.id && g.NavDisableHighlight == false;
-    note_last_item(id_text);
+    note_last_item(label);
     return response;
 }
 

@@ -32,13 +32,23 @@ struct Response {
     ImVec2 center() const { return ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f); }
 };
 
-// Allocates exactly `size` at the layout cursor under an id made from
-// `id_text` and answers for it. With Sense::Click a press and release of the
-// primary button on the rectangle, or an activation from the keyboard,
-// counts as a click; a right or middle click never does. Inside a disabled
-// block nothing is hovered or clicked. The item is noted in the item log
-// under `id_text`.
-Response allocate(ImVec2 size, Sense sense, std::string_view id_text);
+// Allocates exactly `size` at the layout cursor and answers for it. With
+// Sense::Click a press and release of the primary button on the rectangle,
+// or an activation from the keyboard, counts as a click; a right or middle
+// click never does. Inside a disabled block nothing is hovered or clicked.
+// The item is noted in the item log under `label`.
+//
+// The item's id is next_widget_id(): it does not depend on the label, so two
+// rows both called "Verlichting" are two widgets.
+Response allocate(ImVec2 size, Sense sense, std::string_view label);
+
+// The id of the next kit widget: the current id scope (ImGui's id stack)
+// and the widget's place among the kit widgets drawn in that scope in this
+// frame. A widget keeps its id, and with it hover, press and focus, as long
+// as it is drawn at the same place in the same order; a list whose items
+// come and go pushes an id per item (ImGui::PushID) so that the others keep
+// theirs.
+ImGuiID next_widget_id();
 
 // The response of the item ImGui added last (a text editor, a combo box),
 // with `changed` taken from its edited flag.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
+#include <imgui_internal.h>
 #include <unicode/unistr.h>
 
 namespace vd::kit {
@@ -10,10 +12,14 @@ namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026
 
+// The size a text is drawn at: the size asked for, or the smallest baked
+// one for a size that is not a size at all.
+float drawn_size(float size) { return size > 0.0f && std::isfinite(size) ? size : kFontSizes.front(); }
+
 Galley make_galley(std::string text, FontRef font, float wrap_width) {
     Galley galley;
-    galley.font = kit::font(font.family, font.size);
-    galley.font_size = galley.font != nullptr ? galley.font->FontSize : font.size;
+    galley.font_size = drawn_size(font.size);
+    galley.font = kit::font(font.family, galley.font_size);
     galley.text = std::move(text);
     galley.wrap_width = wrap_width;
     if (galley.font == nullptr) return galley;
@@ -27,12 +33,36 @@ Galley make_galley(std::string text, FontRef font, float wrap_width) {
     return galley;
 }
 
-// Start of the code point that ends before `end`.
-std::size_t previous_code_point(std::string_view text, std::size_t end) {
-    if (end == 0) return 0;
-    std::size_t i = end - 1;
-    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-    return i;
+// Advance of one code point at the galley's size, as CalcTextSizeA counts it.
+float advance(const ImFont& font, unsigned int c, float scale) {
+    const float baked = static_cast<int>(c) < font.IndexAdvanceX.Size ? font.IndexAdvanceX[static_cast<int>(c)]
+                                                                         : font.FallbackAdvanceX;
+    return baked * scale;
+}
+
+// Bytes of the longest start of `row` that, followed by the ellipsis, is at
+// most `width` wide. One pass: the advances are added up in the order in
+// which CalcTextSizeA adds them, so the cut row measures exactly the sum
+// found here.
+std::size_t fitting_prefix(const ImFont& font, float size, std::string_view row, float width) {
+    const float scale = size / font.FontSize;
+    unsigned int ellipsis_code = 0;
+    ImTextCharFromUtf8(&ellipsis_code, kEllipsis.data(), kEllipsis.data() + kEllipsis.size());
+    const float ellipsis = advance(font, ellipsis_code, scale);
+    const char* begin = row.data();
+    const char* end = begin + row.size();
+    const char* s = begin;
+    float line = 0.0f;
+    while (s < end) {
+        auto c = static_cast<unsigned int>(static_cast<unsigned char>(*s));
+        const int length = c < 0x80 ? 1 : ImTextCharFromUtf8(&c, s, end);
+        if (c == 0 && length > 1) break;  // malformed: CalcTextSizeA stops measuring there
+        const float next = line + advance(font, c, scale);
+        if (next + ellipsis > width) break;
+        line = next;
+        s += length;
+    }
+    return static_cast<std::size_t>(s - begin);
 }
 
 }  // namespace
@@ -40,24 +70,16 @@ std::size_t previous_code_point(std::string_view text, std::size_t end) {
 Galley layout_glyph(std::string_view text, FontRef font) { return make_galley(std::string(text), font, 0.0f); }
 
 Galley layout_wrapped(std::string_view text, FontRef font, float width) {
-    width = std::max(width, 0.0f);
+    if (!(width > 0.0f)) width = 0.0f;  // NaN as well
     std::string row(text);
     std::replace(row.begin(), row.end(), '\n', ' ');
     std::replace(row.begin(), row.end(), '\r', ' ');
     Galley galley = make_galley(row, font, 0.0f);
     if (galley.size.x <= width || galley.font == nullptr) return galley;
-    // Cut code point by code point from the end until the rest and the
-    // ellipsis fit. The cut may fall inside a word.
-    std::size_t end = row.size();
-    while (end > 0) {
-        end = previous_code_point(row, end);
-        std::string cut = row.substr(0, end);
-        cut += kEllipsis;
-        const ImVec2 size = galley.font->CalcTextSizeA(galley.font_size, FLT_MAX, 0.0f, cut.data(),
-                                                      cut.data() + cut.size());
-        if (size.x <= width || end == 0) return make_galley(std::move(cut), font, 0.0f);
-    }
-    return make_galley(std::string(kEllipsis), font, 0.0f);
+    // The cut may fall inside a word.
+    row.resize(fitting_prefix(*galley.font, galley.font_size, row, width));
+    row += kEllipsis;
+    return make_galley(std::move(row), font, 0.0f);
 }
 
 Galley layout_in_width(std::string_view text, FontRef font, float width) {

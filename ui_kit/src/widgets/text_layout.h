@@ -30,7 +30,7 @@ inline constexpr FontRef semibold(float size) { return {FontFamily::SemiBold, si
 
 struct Galley {
     ImFont* font = nullptr;
-    float font_size = 0.0f;    // the baked size the text is drawn at
+    float font_size = 0.0f;    // the size the text is drawn at, as asked (font may be larger)
     std::string text;          // as shown
     float wrap_width = 0.0f;   // 0: one row, no wrapping
     ImVec2 size;               // the laid-out size

@@ -1,5 +1,7 @@
 #include "widgets/theme.h"
 
+#include "widgets/window_shadow.h"
+
 namespace vd::kit {
 namespace {
 
@@ -131,7 +133,11 @@ ImGuiStyle build_style(bool dark) {
     return style;
 }
 
-void apply_theme() { ImGui::GetStyle() = build_style(); }
+void apply_theme() {
+    ImGui::GetStyle() = build_style();
+    // ImGuiStyle has no window shadows; the kit paints them at render time.
+    install_window_shadows();
+}
 
 void set_dark_mode(bool dark) {
     write_dark_mode(dark);

@@ -22,7 +22,8 @@ ImGuiStyle build_style(bool dark);
 // The style of the current theme (dark_mode()).
 inline ImGuiStyle build_style() { return build_style(dark_mode()); }
 
-// Installs build_style() into the current context.
+// Installs build_style() into the current context, and the shadows under
+// windows and popups (window_shadow.h).
 void apply_theme();
 // Writes the theme flag, then applies the theme, so that the installed style
 // always matches the flag.
