@@ -4,6 +4,7 @@
 // floors, plan texts, plan titles, risk notes) is replaced by its
 // translation. A text the user typed matches no key and is kept.
 #include <array>
+#include <span>
 
 #include "lang/builtin_table.h"
 #include "lang/language_state.h"
@@ -86,7 +87,7 @@ namespace {
 
 // The keys in the order they are tried; the first whose Dutch text equals
 // the text decides. Keys of other screens are shared with them.
-constexpr std::array<std::string_view, 79> kExampleKeys = {
+constexpr std::array<std::string_view, kExampleTextKeyCount> kExampleKeys = {
     "voorbeeld.familie_vormelin", "model.eengezinswoning", "panels.horeca", "cover.installateur",
     "voorbeeld.woning_notities", "voorbeeld.cafe_notities", "voorbeeld.bord_1", "voorbeeld.bord_2",
     "voorbeeld.bord_2_bis", "voorbeeld.bord_3", "voorbeeld.bord_4", "voorbeeld.bord_4_bis",
@@ -114,6 +115,8 @@ constexpr std::array<std::string_view, 79> kExampleKeys = {
 };
 
 }  // namespace
+
+std::span<const std::string_view> example_text_keys() { return kExampleKeys; }
 
 void localize_example_text(std::string& text) {
     const LanguageTable* current = current_language_table();

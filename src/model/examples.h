@@ -3,7 +3,9 @@
 // example house built in code.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,11 @@ struct ExampleRead {
     std::string error;
 };
 ExampleRead load_example_json(std::string_view text);
+
+// The keys the examples' own texts are translated by, in the order they
+// are tried.
+inline constexpr std::size_t kExampleTextKeyCount = 79;
+std::span<const std::string_view> example_text_keys();
 
 // Replaces an example's own Dutch text by its translation in the current
 // language (first matching key of a fixed list); no change with Dutch

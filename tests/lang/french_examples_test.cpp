@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,33 +17,14 @@ namespace vd {
 namespace {
 
 // The keys the examples are translated by, in the order they are tried.
-constexpr std::string_view kExampleKeys[] = {
-    "voorbeeld.familie_vormelin", "model.eengezinswoning", "panels.horeca", "cover.installateur",
-    "voorbeeld.woning_notities", "voorbeeld.cafe_notities", "voorbeeld.bord_1", "voorbeeld.bord_2",
-    "voorbeeld.bord_2_bis", "voorbeeld.bord_3", "voorbeeld.bord_4", "voorbeeld.bord_4_bis",
-    "voorbeeld.bord_5", "app.kwh_teller", "material.differentieel_30_ma",
-    "material.differentieel_300_ma", "edsimport.zonder_eigen_differentieel", "model.reserve",
-    "voorbeeld.reserve", "voorbeeld.pv_installatie", "voorbeeld.via_nikobus",
-    "voorbeeld.laadpaal_alfen", "plan.gelijkvloers", "voorbeeld.gelijkvloers_deel_2",
-    "voorbeeld.1ste_verdieping", "voorbeeld.1ste_verdieping_deel_2", "voorbeeld.2de_verdieping",
-    "voorbeeld.plat_dak", "voorbeeld.plat_dak_klein", "dialogs.evacuatieplan",
-    "safety.evacuatieplan_gelijkvloers", "voorbeeld.evac_gelijkvloers_deel_2",
-    "voorbeeld.evac_1ste_verdieping", "voorbeeld.evac_1ste_verdieping_deel_2",
-    "voorbeeld.evac_2de_verdieping", "voorbeeld.evac_kelder", "kringen.badkamer", "kringen.berging",
-    "app.bureau", "kringen.hal", "kringen.kelder", "kringen.keuken", "kringen.slaapkamer_1",
-    "kringen.slaapkamer_2", "kringen.slaapkamer_3", "kringen.terras", "kringen.zolder",
-    "voorbeeld.bar", "voorbeeld.kamer_1", "voorbeeld.kamer_2", "voorbeeld.voortuin",
-    "voorbeeld.voortuin_klein", "voorbeeld.wasberging", "voorbeeld.woonkamer", "voorbeeld.wc",
-    "voorbeeld.wc_hoofdletters", "symbols.autolader_dc", "symbols.bundellicht_niet_divergerend_led",
-    "symbols.fluorescentie_armatuur_1", "symbols.inbraakalarmcentrale", "symbols.zonne_installatie",
-    "app.droogkast", "app.wasmachine", "model.vaatwasser", "voorbeeld.dampkap",
-    "voorbeeld.koelkast_lm", "voorbeeld.koelkast_r", "voorbeeld.tap_links", "voorbeeld.tap_midden",
-    "voorbeeld.tap_rechts", "voorbeeld.dc_ac_omvormer", "voorbeeld.nikobus_a",
-    "voorbeeld.nikobus_b", "voorbeeld.transfo_bel", "voorbeeld.wisselschakelaar_signalisatie",
-    "voorbeeld.bb2_natte_huid", "voorbeeld.bb2_kookplaat", "voorbeeld.koel_aa4",
-    "voorbeeld.publiek_bd3",
-};
-static_assert(std::size(kExampleKeys) == 79);
+const std::span<const std::string_view> kExampleKeys = example_text_keys();
+
+// All 79 filled in: an array with too few initialisers would end in empty keys.
+TEST(ExampleTextKeys, AreSeventyNineDistinctKeys) {
+    const std::set<std::string_view> distinct(kExampleKeys.begin(), kExampleKeys.end());
+    EXPECT_EQ(distinct.size(), 79u);
+    EXPECT_FALSE(distinct.contains(""));
+}
 
 class FrenchExamples : public ::testing::Test {
 protected:
