@@ -156,7 +156,7 @@ void list_centre(App& app, const FrameLayout& layout, const std::vector<AreiFind
             break;
         case CentreTab::Customer:
             begin_centre_tab_frame("gegevens");
-            sheet_stack({cover_sheet(p, {})}, app.textures);
+            sheet_stack({cover_sheet(p, {}, findings)}, app.textures);
             end_centre_tab_frame();
             break;
         case CentreTab::Risk:
