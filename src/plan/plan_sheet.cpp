@@ -13,6 +13,7 @@
 #include "model/text_util.h"
 #include "plan/opening_draw.h"
 #include "plan/plan_geometry.h"
+#include "plan/rect_grid.h"
 #include "symbols/symbol_draw.h"
 #include "symbols/symbol_ids.h"
 
@@ -35,8 +36,6 @@ std::size_t char_count(std::string_view text) {
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
-
-bool overlaps(const Rect4& a, const Rect4& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
 
 Rect4 around(Vec2 p, float hx, float hy) { return {p.x - hx, p.y - hy, p.x + hx, p.y + hy}; }
 
@@ -105,9 +104,12 @@ bool on_floor(const Point& p, std::size_t floor) { return p.place && p.place->fl
 
 // Places the labels one by one on the first free spot of twelve around their
 // symbol, or on the least crowded one.
-void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<PendingLabel>& labels) {
-    for (const PendingLabel& l : labels) obstacles.push_back({l.symbol[0] - 2, l.symbol[1] - 2, l.symbol[2] + 2, l.symbol[3] + 2});
-    std::vector<Rect4> placed;
+void place_labels(Sheet& sheet, const std::vector<Rect4>& obstacles, const std::vector<PendingLabel>& labels) {
+    // The obstacles, the symbols and the labels placed so far, in one grid:
+    // a spot is measured against its neighbourhood, not the whole floor.
+    RectGrid taken(sheet.page);
+    for (const Rect4& o : obstacles) taken.add(o);
+    for (const PendingLabel& l : labels) taken.add({l.symbol[0] - 2, l.symbol[1] - 2, l.symbol[2] + 2, l.symbol[3] + 2});
     for (const PendingLabel& l : labels) {
         const float t = static_cast<float>(std::max<std::size_t>(char_count(l.text), 1));
         const float w = t * l.size * 0.6f + 6.0f;
@@ -126,9 +128,8 @@ void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<
         for (std::size_t i = 0; i < 12; ++i) {
             const Vec2 c = candidates[i];
             const Rect4 box{c.x - 3, c.y - h / 2, c.x + w, c.y + h / 2};
-            std::size_t count = 0;
-            for (const Rect4& o : obstacles) count += overlaps(box, o) ? 1 : 0;
-            for (const Rect4& o : placed) count += overlaps(box, o) ? 1 : 0;
+            // Only a spot less crowded than the best so far can win.
+            const std::size_t count = taken.count_overlaps(box, best_count);
             if (count < best_count) {
                 best = i;
                 best_count = count;
@@ -137,7 +138,7 @@ void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<
         }
         const Vec2 c = candidates[best];
         const Rect4 box{c.x - 3, c.y - h / 2, c.x + w, c.y + h / 2};
-        placed.push_back(box);
+        taken.add(box);
         push_closed(sheet, corners(box), 0.0f, ShapeColour::White, ShapeColour::White);
         push_text(sheet, c.x, c.y, l.text, l.size, l.colour, TextAlign::Left, true);
     }
@@ -212,7 +213,7 @@ std::pair<Vec2, Rect4> room_label_position(const Floor& floor, const Room& room)
             const Rect4 r = rect_at(x, y);
             if (!(x0 + 20 < r[0] && r[2] < x1 - 20 && y0 + 15 < r[1] && r[3] < y1 - 15)) continue;
             bool free = true;
-            for (const Rect4& o : obstacles) free = free && !overlaps(r, o);
+            for (const Rect4& o : obstacles) free = free && !rects_overlap(r, o);
             if (free) return {{x, y}, r};
         }
     }
@@ -397,7 +398,7 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
         }
     }
 
-    place_labels(sheet, std::move(obstacles), labels);
+    place_labels(sheet, obstacles, labels);
 
     if (plan.show_legend) {
         if (domotica_drawn) {
