@@ -41,26 +41,30 @@ bool drives_in(std::span<const Point> points, std::uint64_t id) {
 std::vector<ControlLink> control_links(const std::vector<Rcd>& groups) {
     // Every circuit point by id, sorted once; of points sharing an id the
     // last in circuit order counts.
-    std::vector<IndexEntry> index;
+    std::vector<IndexEntry> in_order;
     std::size_t controls = 0;
     for (const Rcd& g : groups) {
         for (const Kring& k : g.kringen) {
             for (const Point& p : k.points) {
-                index.push_back({p.id, k.id, p.kind});
+                in_order.push_back({p.id, k.id, p.kind});
                 if (is_control_kind(p.kind)) ++controls;
             }
         }
     }
     std::vector<ControlLink> links;
     if (controls == 0) return links;
-    std::stable_sort(index.begin(), index.end(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return a.id < b.id; });
-    const auto find = [&index](std::uint64_t id) -> const IndexEntry* {
+    // By id, then circuit order (small keys sort faster than the entries).
+    std::vector<std::pair<std::uint64_t, std::size_t>> index;
+    index.reserve(in_order.size());
+    for (std::size_t i = 0; i < in_order.size(); ++i) index.emplace_back(in_order[i].id, i);
+    std::sort(index.begin(), index.end());
+    const auto find = [&](std::uint64_t id) -> const IndexEntry* {
         const auto it = std::upper_bound(index.begin(), index.end(), id,
-                                         [](std::uint64_t v, const IndexEntry& e) { return v < e.id; });
-        return it != index.begin() && (it - 1)->id == id ? &*(it - 1) : nullptr;
+                                         [](std::uint64_t v, const auto& e) { return v < e.first; });
+        return it != index.begin() && (it - 1)->first == id ? &in_order[(it - 1)->second] : nullptr;
     };
     std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> seen;
+    seen.reserve(controls * 2);
     for (const Rcd& g : groups) {
         for (const Kring& k : g.kringen) {
             for (const Point& s : k.points) {
@@ -192,20 +196,22 @@ std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, c
     return out;
 }
 
-namespace {
+PointDesignations::PointDesignations(const Project& project)
+    : PointDesignations(project, kring_letter_rows(project.rcds)) {}
 
-PointCodes codes_of_rows(const Project& project, std::span<const KringLetterRow> rows) {
+PointDesignations::PointDesignations(const Project& project, std::span<const KringLetterRow> rows)
+    : index_(project), codes_(index_.size()) {
     const std::vector<ControlLink> links = control_links(project.rcds);
-    const PointIndex points_by_id(project);
     const ControlLinkIndex link_index(links);
-    PointCodes codes;
     for (const KringLetterRow& row : rows) {
-        const std::vector<ControlGroup> entries = kring_control_groups(points_by_id, link_index, row.kring->points);
+        const std::vector<ControlGroup> entries = kring_control_groups(index_, link_index, row.kring->points);
         std::size_t n = 0;
         for (const ControlGroup& e : entries) {
             ++n;
+            // The first row that numbers a point gives its designation.
             auto store = [&](const Point* q) {
-                if (!codes.contains(q->id)) codes.emplace(q->id, designation(*q, row.letter, n));
+                std::string& code = codes_[index_.place(q->id)];
+                if (code.empty()) code = designation(*q, row.letter, n);
             };
             if (e.single) {
                 store(e.point);
@@ -215,16 +221,30 @@ PointCodes codes_of_rows(const Project& project, std::span<const KringLetterRow>
             }
         }
     }
+}
+
+std::string_view PointDesignations::code(std::uint64_t point_id) const {
+    const std::size_t at = index_.place(point_id);
+    return at < codes_.size() ? std::string_view(codes_[at]) : std::string_view();
+}
+
+PointCodes point_codes(const Project& project) {
+    const PointDesignations designations(project);
+    PointCodes codes;
+    for (const Rcd& g : project.rcds) {
+        for (const Kring& k : g.kringen) {
+            for (const Point& q : k.points) {
+                const std::string_view code = designations.code(q.id);
+                if (!code.empty()) codes.emplace(q.id, code);
+            }
+        }
+    }
     return codes;
 }
 
-}  // namespace
-
-PointCodes point_codes(const Project& project) { return codes_of_rows(project, kring_letter_rows(project.rcds)); }
-
 std::vector<PointCodeEntry> point_code_list(const Project& project) {
     const std::vector<KringLetterRow> rows = kring_letter_rows(project.rcds);
-    const PointCodes codes = codes_of_rows(project, rows);
+    const PointDesignations designations(project, rows);
     std::size_t count = 0;
     for (const KringLetterRow& row : rows) count += row.kring->points.size();
     std::vector<PointCodeEntry> list;
@@ -233,8 +253,8 @@ std::vector<PointCodeEntry> point_code_list(const Project& project) {
         std::size_t n = 0;
         for (const Point& q : row.kring->points) {
             ++n;
-            const auto it = codes.find(q.id);
-            list.push_back({it != codes.end() ? it->second : designation(q, row.letter, n), &q});
+            const std::string_view code = designations.code(q.id);
+            list.push_back({code.empty() ? designation(q, row.letter, n) : std::string(code), &q});
         }
     }
     return list;

@@ -8,6 +8,7 @@
 // until it changes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/letters.h"
 #include "model/lookup.h"
 #include "model/project.h"
 
@@ -106,6 +108,22 @@ std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, c
 
 // The designation of every point that has one.
 PointCodes point_codes(const Project& project);
+
+// The same designations for a pass that asks for many points: built once
+// from the tree, then a lookup is a binary search that allocates nothing.
+// Holds pointers into the project, valid until it changes.
+class PointDesignations {
+public:
+    explicit PointDesignations(const Project& project);
+    PointDesignations(const Project& project, std::span<const KringLetterRow> rows);
+
+    // As `point_codes` holds it; empty for a point without designation.
+    std::string_view code(std::uint64_t point_id) const;
+
+private:
+    PointIndex index_;
+    std::vector<std::string> codes_;  // beside the index's places; a designation is never empty
+};
 
 // Every circuit point with its designation, in the order of the circuit
 // letter rows (a circuit with two rows is listed twice). Loose points are

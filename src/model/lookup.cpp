@@ -62,22 +62,37 @@ PointIndex::PointIndex(const Project& project) {
     for (const Rcd& g : project.rcds) {
         for (const Kring& k : g.kringen) n += k.points.size();
     }
-    entries_.reserve(n);
+    std::vector<Entry> in_order;
+    in_order.reserve(n);
     for (const Rcd& g : project.rcds) {
         for (const Kring& k : g.kringen) {
-            for (const Point& p : k.points) entries_.push_back(Entry{p.id, &p, PointHome{&g, &k}});
+            for (const Point& p : k.points) in_order.push_back(Entry{p.id, &p, PointHome{&g, &k}});
         }
     }
-    for (const Point& p : project.loose) entries_.push_back(Entry{p.id, &p, PointHome{}});
-    // Stable, so that of equal ids the first in search order stays first.
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
-    ids_.reserve(entries_.size());
-    for (const Entry& e : entries_) ids_.push_back(e.id);
+    for (const Point& p : project.loose) in_order.push_back(Entry{p.id, &p, PointHome{}});
+    // Sorted by id, then search order, so that of equal ids the first in
+    // search order comes first; the small keys sort much faster than the
+    // entries themselves would.
+    std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+    keys.reserve(in_order.size());
+    for (std::size_t i = 0; i < in_order.size(); ++i) keys.emplace_back(in_order[i].id, i);
+    std::sort(keys.begin(), keys.end());
+    entries_.reserve(keys.size());
+    ids_.reserve(keys.size());
+    for (const auto& [id, at] : keys) {
+        entries_.push_back(in_order[at]);
+        ids_.push_back(id);
+    }
 }
 
 const PointIndex::Entry* PointIndex::first(std::uint64_t id) const {
     const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
     return it != ids_.end() && *it == id ? &entries_[static_cast<std::size_t>(it - ids_.begin())] : nullptr;
+}
+
+std::size_t PointIndex::place(std::uint64_t id) const {
+    const Entry* e = first(id);
+    return e ? static_cast<std::size_t>(e - entries_.data()) : entries_.size();
 }
 
 const Point* PointIndex::point(std::uint64_t id) const {

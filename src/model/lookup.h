@@ -64,6 +64,11 @@ public:
     const Point* point(std::uint64_t id) const;
     // As `point_home`: empty for a loose or missing point.
     PointHome home(std::uint64_t id) const;
+    // Where the point `point` finds sits among the entries (below `size()`),
+    // or `size()` for a missing id: a pass keeps a value per point in a
+    // plain vector of that size.
+    std::size_t place(std::uint64_t id) const;
+    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {

@@ -325,7 +325,7 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
                 for (const Point& p : kr.points)
                     if (p.id == sel.id) highlighted = &kr;
         }
-    const PointCodes codes = point_codes(project);
+    const PointDesignations codes(project);
     std::vector<std::pair<std::string, const Kring*>> rows;
     for (const LetterRow& row : letter_rows(project.rcds))
         if (row.kring) rows.emplace_back(row.letter, row.kring);
@@ -350,8 +350,7 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
             if (on) push_disc(sheet, p.place->pos, 0.85f * z);
             const ShapeColour colour = on || &kr == highlighted ? ShapeColour::Blue : ShapeColour::Ink;
             const Rect4 rect = symbol_with_bounds(sheet, point_symbol_id(p), p.place->pos, z, p.place->angle, colour);
-            std::string code;
-            if (const auto it = codes.find(p.id); it != codes.end()) code = it->second;
+            std::string code(codes.code(p.id));
             if (code.empty()) code = std::string(trim_ws(p.number));
             if (code.empty()) code = rows[i].first + std::to_string(j + 1);
             labels.push_back({std::move(code), rect, label_size(22.0f, z), c});

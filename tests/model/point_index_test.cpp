@@ -2,6 +2,11 @@
 // exactly as the scans through the project and the link list do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/designations.h"
 #include "model/lookup.h"
 #include "model/model_fixtures.h"
@@ -53,6 +58,58 @@ TEST(PointIndexLookups, EmptyProject) {
     const PointIndex index(p);
     EXPECT_EQ(index.point(0), nullptr);
     EXPECT_EQ(index.home(1).kring, nullptr);
+    EXPECT_EQ(index.place(1), index.size());
+}
+
+TEST(PointIndexLookups, OnePlacePerId) {
+    Project p = test::project_with({group(1, {kring(2, {point(30, PointKind::Lichtpunt), point(20, PointKind::Bel)}),
+                                              kring(3, {point(20, PointKind::Lichtpunt)})})});
+    p.loose.push_back(point(10, PointKind::Bel));
+    const PointIndex index(p);
+    EXPECT_EQ(index.size(), 4u);
+    std::vector<std::size_t> places;
+    for (const std::uint64_t id : {10, 20, 30}) {
+        SCOPED_TRACE(id);
+        ASSERT_LT(index.place(id), index.size());
+        places.push_back(index.place(id));
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());
+    EXPECT_EQ(index.place(99), index.size());
+}
+
+TEST(PointDesignationLookups, AnswersAsTheDesignationMapDoes) {
+    // A switch with a lamp, a push button of the second circuit steering the
+    // first circuit's lamp through a module, id 20 in two circuits, an own
+    // number, an unprotected circuit without letter and a loose point.
+    Point sw = point(10, PointKind::Schakelaar);
+    sw.drives = {11};
+    Point button = point(31, PointKind::Drukknop);
+    button.domo = 32;
+    button.drives = {12};
+    Point own = point(21, PointKind::Contactdoos);
+    own.number = " K7 ";
+    Kring direct = kring(5, {point(40, PointKind::Toestel, 100), point(20, PointKind::Toestel)});
+    direct.prot.kind = ProtectionKind::Geen;
+    Project p = test::project_with(
+        {group(1, {kring(2, {sw, point(11, PointKind::Lichtpunt), point(12, PointKind::Lichtpunt),
+                             point(20, PointKind::Contactdoos)}),
+                   kring(3, {button, point(32, PointKind::Domotica), own}), direct})});
+    p.loose.push_back(point(50, PointKind::Lichtpunt));
+    // The button is numbered with the lamp it steers, in the first circuit;
+    // id 20 keeps its first designation; loose and missing points have none.
+    const std::vector<std::pair<std::uint64_t, std::string>> expected = {
+        {10, "A1"}, {11, "A1"}, {12, "A2"}, {31, "A2"}, {20, "A3"}, {32, "B1"},
+        {21, "K7"}, {40, "1"},  {50, ""},   {99, ""}};
+    const PointCodes codes = point_codes(p);
+    const PointDesignations designations(p);
+    for (const auto& [id, code] : expected) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(designations.code(id), code);
+        const auto it = codes.find(id);
+        EXPECT_EQ(it != codes.end() ? it->second : "", code);
+    }
+    EXPECT_EQ(codes.size(), 8u);
 }
 
 TEST(ControlLinkIndexLookups, AnswersAsTheLinkListDoes) {
