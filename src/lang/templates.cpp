@@ -221,6 +221,11 @@ std::string tr_numbered_in(const LanguageTable& dutch_table, const LanguageTable
     out.reserve(text.size() + 16 * values.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        // The text up to the next brace in one piece.
+        const std::size_t brace = std::min(text.find('{', i), text.size());
+        out.append(text.substr(i, brace - i));
+        i = brace;
+        if (i == text.size()) break;
         std::size_t number = 0;
         const std::size_t length = numbered_placeholder_at(text, i, number);
         if (length > 0 && number < values.size()) {
