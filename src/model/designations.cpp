@@ -39,7 +39,7 @@ bool drives_in(std::span<const Point> points, std::uint64_t id) {
 }  // namespace
 
 std::vector<ControlLink> control_links(const std::vector<Rcd>& groups) {
-    // Every circuit point by id, sorted once; of points sharing an id the
+    // Every circuit point by id, indexed once; of points sharing an id the
     // last in circuit order counts.
     std::vector<IndexEntry> in_order;
     std::size_t controls = 0;
@@ -53,15 +53,13 @@ std::vector<ControlLink> control_links(const std::vector<Rcd>& groups) {
     }
     std::vector<ControlLink> links;
     if (controls == 0) return links;
-    // By id, then circuit order (small keys sort faster than the entries).
-    std::vector<std::pair<std::uint64_t, std::size_t>> index;
-    index.reserve(in_order.size());
-    for (std::size_t i = 0; i < in_order.size(); ++i) index.emplace_back(in_order[i].id, i);
-    std::sort(index.begin(), index.end());
+    std::vector<std::uint64_t> ids;
+    ids.reserve(in_order.size());
+    for (const IndexEntry& e : in_order) ids.push_back(e.id);
+    const IdPositions index(ids, true);
     const auto find = [&](std::uint64_t id) -> const IndexEntry* {
-        const auto it = std::upper_bound(index.begin(), index.end(), id,
-                                         [](std::uint64_t v, const auto& e) { return v < e.first; });
-        return it != index.begin() && (it - 1)->first == id ? &in_order[(it - 1)->second] : nullptr;
+        const std::size_t at = index.find(id);
+        return at != IdPositions::npos ? &in_order[at] : nullptr;
     };
     std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> seen;
     seen.reserve(controls * 2);

@@ -10,9 +10,12 @@
 // large project) builds a `PointIndex` once instead and asks it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/project.h"
@@ -56,6 +59,27 @@ PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id);
 // `point_home` would: for an id used twice the first point in search order
 // counts, and a circuit point comes before a loose one. Holds pointers into
 // the project, valid until it changes.
+// Where ids sit in a list, for a pass that looks many of them up: the first
+// position of each id (with `last`, the last). Ids normally count up from 1,
+// so the table is usually direct, one slot per id; ids spread wider than a
+// few times the list's length are sorted instead and binary-searched.
+// Lookups allocate nothing.
+class IdPositions {
+public:
+    IdPositions() = default;
+    explicit IdPositions(std::span<const std::uint64_t> ids, bool last = false);
+
+    // The position of the id, or `npos` when the list does not hold it.
+    std::size_t find(std::uint64_t id) const;
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+private:
+    std::vector<std::uint32_t> direct_;                             // id -> position + 1, 0 for none
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted_;  // (id, position), when not direct
+    bool last_ = false;
+};
+
 class PointIndex {
 public:
     explicit PointIndex(const Project& project);
@@ -77,8 +101,8 @@ private:
         PointHome home;
     };
     const Entry* first(std::uint64_t id) const;
-    std::vector<Entry> entries_;
-    std::vector<std::uint64_t> ids_;  // the entries' ids, searched apart so that a search reads less memory
+    std::vector<Entry> entries_;  // in search order
+    IdPositions positions_;
 };
 
 // The group holding the selected element: for a group the id itself (not

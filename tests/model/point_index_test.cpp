@@ -51,6 +51,16 @@ TEST(PointIndexLookups, AnswersAsTheScanDoes) {
         EXPECT_EQ(index.home(id).kring, point_home(p.rcds, id).kring);
         EXPECT_EQ(index.home(id).group, point_home(p.rcds, id).group);
     }
+
+    // The same with one id far above the others, which a direct table by
+    // id would not hold.
+    p.loose.push_back(point(1'000'000'000'000ull, PointKind::Bel));
+    const PointIndex sparse(p);
+    for (const std::uint64_t id : {0ull, 20ull, 21ull, 22ull, 40ull, 99ull, 1'000'000'000'000ull}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(sparse.point(id), find_point(p, id));
+        EXPECT_EQ(sparse.home(id).kring, point_home(p.rcds, id).kring);
+    }
 }
 
 TEST(PointIndexLookups, EmptyProject) {
@@ -59,6 +69,33 @@ TEST(PointIndexLookups, EmptyProject) {
     EXPECT_EQ(index.point(0), nullptr);
     EXPECT_EQ(index.home(1).kring, nullptr);
     EXPECT_EQ(index.place(1), index.size());
+}
+
+TEST(IdPositionLookups, FirstAndLastAsAScanFindsThem) {
+    // Small ids (a direct table) and ids far apart (sorted), each with
+    // repeats, an id 0 and ids that are not there.
+    const std::vector<std::vector<std::uint64_t>> lists = {
+        {5, 3, 5, 0, 9, 3, 3},
+        {1'000'000'000'000ull, 7, 1'000'000'000'000ull, 0, ~0ull, 7, ~0ull},
+        {},
+    };
+    for (const std::vector<std::uint64_t>& ids : lists) {
+        const IdPositions first(ids);
+        const IdPositions last(ids, true);
+        std::vector<std::uint64_t> asked = {0, 1, 2, 3, 4, 5, 7, 9, 10, 1'000'000'000'000ull, ~0ull, ~0ull - 1};
+        for (const std::uint64_t id : asked) {
+            SCOPED_TRACE(id);
+            std::size_t f = IdPositions::npos;
+            std::size_t l = IdPositions::npos;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                if (ids[i] != id) continue;
+                if (f == IdPositions::npos) f = i;
+                l = i;
+            }
+            EXPECT_EQ(first.find(id), f);
+            EXPECT_EQ(last.find(id), l);
+        }
+    }
 }
 
 TEST(PointIndexLookups, OnePlacePerId) {
