@@ -122,16 +122,20 @@ ControlLinkIndex::ControlLinkIndex(std::span<const ControlLink> links) {
         controls_.push_back(control);
     }
     std::sort(module_to_.begin(), module_to_.end());
+    from_positions_ = IdPositions(from_);
+    to_positions_ = IdPositions(to_);
 }
 
 bool ControlLinkIndex::is_control(std::uint64_t point_id) const {
-    return std::binary_search(from_.begin(), from_.end(), point_id);
+    return from_positions_.find(point_id) != IdPositions::npos;
 }
 
 std::span<const PointControl> ControlLinkIndex::controls_of(std::uint64_t point_id) const {
-    const auto [lo, hi] = std::equal_range(to_.begin(), to_.end(), point_id);
-    const auto at = static_cast<std::size_t>(lo - to_.begin());
-    return std::span<const PointControl>(controls_).subspan(at, static_cast<std::size_t>(hi - lo));
+    const std::size_t at = to_positions_.find(point_id);
+    if (at == IdPositions::npos) return {};
+    std::size_t end = at + 1;
+    while (end < to_.size() && to_[end] == point_id) ++end;
+    return std::span<const PointControl>(controls_).subspan(at, end - at);
 }
 
 bool ControlLinkIndex::steers_any(std::uint64_t module_id, std::span<const Point> points) const {

@@ -93,7 +93,9 @@ public:
 
 private:
     std::vector<std::uint64_t> from_;                                  // sorted, distinct
+    IdPositions from_positions_;                                       // of from_
     std::vector<std::uint64_t> to_;                                    // sorted, beside controls_
+    IdPositions to_positions_;                                         // first of each id in to_
     std::vector<PointControl> controls_;                               // per driven point, sorted, distinct
     std::vector<std::pair<std::uint64_t, std::uint64_t>> module_to_;  // (module, driven), sorted
 };
