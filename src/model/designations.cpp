@@ -36,6 +36,21 @@ bool drives_in(std::span<const Point> points, std::uint64_t id) {
     return std::any_of(points.begin(), points.end(), [id](const Point& p) { return p.id == id; });
 }
 
+std::string entry_label(const PointCodeEntry& e) {
+    const std::string_view room = trim_ws(e.point->room);
+    std::string label = e.code;
+    label += ' ';
+    label += point_kind_label(e.point->kind);
+    if (!room.empty()) {
+        label += " (";
+        label += room;
+        label += ')';
+    }
+    return label;
+}
+
+std::string deleted_label() { return std::string(tr("model.verwijderd_punt", "(verwijderd punt)")); }
+
 }  // namespace
 
 std::vector<ControlLink> control_links(const std::vector<Rcd>& groups) {
@@ -203,6 +218,15 @@ PointDesignations::PointDesignations(const Project& project)
 
 PointDesignations::PointDesignations(const Project& project, std::span<const KringLetterRow> rows)
     : index_(project), codes_(index_.size()) {
+    // The first row of every circuit; a circuit without device and letter
+    // has a second one further down.
+    letters_.reserve(rows.size());
+    for (const KringLetterRow& row : rows) letters_.emplace_back(row.kring, row.letter);
+    std::stable_sort(letters_.begin(), letters_.end(),
+                     [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    letters_.erase(std::unique(letters_.begin(), letters_.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   letters_.end());
     const std::vector<ControlLink> links = control_links(project.rcds);
     const ControlLinkIndex link_index(links);
     for (const KringLetterRow& row : rows) {
@@ -223,6 +247,22 @@ PointDesignations::PointDesignations(const Project& project, std::span<const Kri
             }
         }
     }
+}
+
+std::string PointDesignations::label(std::uint64_t point_id) const {
+    const Point* q = index_.point(point_id);
+    const Kring* kring = index_.home(point_id).kring;
+    if (q == nullptr || kring == nullptr) return deleted_label();  // missing, or loose
+    std::string code(this->code(point_id));
+    if (code.empty()) {
+        // Not numbered by any row: as the list numbers it, by its place in
+        // its circuit's first row.
+        const auto it = std::lower_bound(letters_.begin(), letters_.end(), kring,
+                                         [](const auto& e, const Kring* k) { return std::less<>()(e.first, k); });
+        const std::string_view letter = it != letters_.end() && it->first == kring ? it->second : std::string_view();
+        code = designation(*q, letter, static_cast<std::size_t>(q - kring->points.data()) + 1);
+    }
+    return entry_label(PointCodeEntry{std::move(code), q});
 }
 
 std::string_view PointDesignations::code(std::uint64_t point_id) const {
@@ -264,20 +304,6 @@ std::vector<PointCodeEntry> point_code_list(const Project& project) {
 
 namespace {
 
-std::string entry_label(const PointCodeEntry& e) {
-    const std::string_view room = trim_ws(e.point->room);
-    std::string label = e.code;
-    label += ' ';
-    label += point_kind_label(e.point->kind);
-    if (!room.empty()) {
-        label += " (";
-        label += room;
-        label += ')';
-    }
-    return label;
-}
-
-std::string deleted_label() { return std::string(tr("model.verwijderd_punt", "(verwijderd punt)")); }
 
 std::string label_from(std::span<const PointCodeEntry> list, std::uint64_t point_id) {
     for (const PointCodeEntry& e : list) {

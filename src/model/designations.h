@@ -117,14 +117,20 @@ PointCodes point_codes(const Project& project);
 class PointDesignations {
 public:
     explicit PointDesignations(const Project& project);
+    // `rows` are the project's `kring_letter_rows`.
     PointDesignations(const Project& project, std::span<const KringLetterRow> rows);
 
     // As `point_codes` holds it; empty for a point without designation.
     std::string_view code(std::uint64_t point_id) const;
+    // As `PointLabels::label`, without building the designation list: the
+    // first entry of a point in that list is its first place in the tree.
+    std::string label(std::uint64_t point_id) const;
 
 private:
     PointIndex index_;
     std::vector<std::string> codes_;  // beside the index's places; a designation is never empty
+    // Each circuit's letter in the running order, sorted by circuit address.
+    std::vector<std::pair<const Kring*, std::string>> letters_;
 };
 
 // Every circuit point with its designation, in the order of the circuit

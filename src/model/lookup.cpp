@@ -64,7 +64,7 @@ IdPositions::IdPositions(std::span<const std::uint64_t> ids, bool last) : last_(
         return;
     }
     const std::uint64_t largest = *std::max_element(ids.begin(), ids.end());
-    if (largest <= 4 * static_cast<std::uint64_t>(ids.size()) + 1024) {
+    if (largest <= 8 * static_cast<std::uint64_t>(ids.size()) + 4096) {
         direct_.assign(static_cast<std::size_t>(largest) + 1, 0);
         for (std::size_t i = 0; i < ids.size(); ++i) {
             std::uint32_t& slot = direct_[static_cast<std::size_t>(ids[i])];
@@ -74,7 +74,7 @@ IdPositions::IdPositions(std::span<const std::uint64_t> ids, bool last) : last_(
     }
     sorted_.reserve(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) sorted_.emplace_back(ids[i], static_cast<std::uint32_t>(i));
-    std::sort(sorted_.begin(), sorted_.end());
+    if (!std::is_sorted(sorted_.begin(), sorted_.end())) std::sort(sorted_.begin(), sorted_.end());
 }
 
 std::size_t IdPositions::find(std::uint64_t id) const {

@@ -147,6 +147,23 @@ TEST(PointDesignationLookups, AnswersAsTheDesignationMapDoes) {
         EXPECT_EQ(it != codes.end() ? it->second : "", code);
     }
     EXPECT_EQ(codes.size(), 8u);
+
+    // The labels as the designation list gives them, also for a module that
+    // steers a lamp of its own circuit: numbered by no row, it takes its
+    // place in the circuit.
+    Point button2 = point(61, PointKind::Drukknop);
+    button2.domo = 32;
+    button2.drives = {62};
+    p.rcds[0].kringen[1].points.push_back(button2);
+    p.rcds[0].kringen[1].points.push_back(point(62, PointKind::Lichtpunt, 0, "Bad"));
+    const std::vector<PointCodeEntry> list = point_code_list(p);
+    const PointDesignations again(p);
+    EXPECT_EQ(again.code(32), "");
+    EXPECT_EQ(again.label(32), "B2 Domoticamodule");
+    for (const std::uint64_t id : {10, 11, 12, 20, 21, 31, 32, 40, 50, 61, 62, 99}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(again.label(id), point_label(list, id));
+    }
 }
 
 TEST(ControlLinkIndexLookups, AnswersAsTheLinkListDoes) {
@@ -196,10 +213,12 @@ TEST(PointLabelsIndex, FirstEntryOfAPointCounts) {
     p.loose.push_back(point(14, PointKind::Lichtpunt));
     const std::vector<PointCodeEntry> list = point_code_list(p);
     const PointLabels labels(p);
+    const PointDesignations designations(p);
     EXPECT_EQ(labels.list().size(), list.size());
     for (const std::uint64_t id : {10, 11, 14, 20, 99}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(labels.label(id), point_label(list, id));
+        EXPECT_EQ(designations.label(id), point_label(list, id));
     }
     EXPECT_EQ(labels.label(20), "A2 Contactdoos (Bureau)");
     EXPECT_EQ(labels.label(14), "(verwijderd punt)");
