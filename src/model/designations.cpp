@@ -236,8 +236,8 @@ PointDesignations::PointDesignations(const Project& project, std::span<const Kri
             ++n;
             // The first row that numbers a point gives its designation.
             auto store = [&](const Point* q) {
-                std::string& code = codes_[index_.place(q->id)];
-                if (code.empty()) code = designation(*q, row.letter, n);
+                const std::size_t at = index_.place(q->id);
+                if (at < codes_.size() && codes_[at].empty()) codes_[at] = designation(*q, row.letter, n);
             };
             if (e.single) {
                 store(e.point);

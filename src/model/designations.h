@@ -79,7 +79,8 @@ std::vector<PointControl> point_controls(std::span<const ControlLink> links, std
 // The control links sorted for lookups, built once per pass from the
 // links of `control_links`: which points control, the sorted distinct
 // controls of every driven point (as `point_controls`), and the points each
-// module steers. Lookups are binary searches and allocate nothing.
+// module steers. Lookups go through `IdPositions` or a binary search and
+// allocate nothing.
 class ControlLinkIndex {
 public:
     explicit ControlLinkIndex(std::span<const ControlLink> links);
@@ -112,7 +113,7 @@ std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, c
 PointCodes point_codes(const Project& project);
 
 // The same designations for a pass that asks for many points: built once
-// from the tree, then a lookup is a binary search that allocates nothing.
+// from the tree beside a `PointIndex`, then a lookup allocates nothing.
 // Holds pointers into the project, valid until it changes.
 class PointDesignations {
 public:

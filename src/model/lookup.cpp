@@ -59,12 +59,10 @@ PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id) {
 }
 
 IdPositions::IdPositions(std::span<const std::uint64_t> ids, bool last) : last_(last) {
-    if (ids.empty() || ids.size() >= std::numeric_limits<std::uint32_t>::max()) {
-        // (A list that long does not occur; it is simply not indexed.)
-        return;
-    }
+    if (ids.empty()) return;
     const std::uint64_t largest = *std::max_element(ids.begin(), ids.end());
-    if (largest <= 8 * static_cast<std::uint64_t>(ids.size()) + 4096) {
+    const bool fits = ids.size() < std::numeric_limits<std::uint32_t>::max();
+    if (fits && largest <= 8 * static_cast<std::uint64_t>(ids.size()) + 4096) {
         direct_.assign(static_cast<std::size_t>(largest) + 1, 0);
         for (std::size_t i = 0; i < ids.size(); ++i) {
             std::uint32_t& slot = direct_[static_cast<std::size_t>(ids[i])];
@@ -73,7 +71,7 @@ IdPositions::IdPositions(std::span<const std::uint64_t> ids, bool last) : last_(
         return;
     }
     sorted_.reserve(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i) sorted_.emplace_back(ids[i], static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < ids.size(); ++i) sorted_.emplace_back(ids[i], i);
     if (!std::is_sorted(sorted_.begin(), sorted_.end())) std::sort(sorted_.begin(), sorted_.end());
 }
 
@@ -83,10 +81,10 @@ std::size_t IdPositions::find(std::uint64_t id) const {
         return direct_[static_cast<std::size_t>(id)] - 1;
     }
     // By id, then position: the first of an id comes first, the last last.
-    const auto lo = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(id, std::uint32_t{0}));
+    const auto lo = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(id, std::size_t{0}));
     if (lo == sorted_.end() || lo->first != id) return npos;
     if (!last_) return lo->second;
-    const auto hi = std::upper_bound(lo, sorted_.end(), std::make_pair(id, std::numeric_limits<std::uint32_t>::max()));
+    const auto hi = std::upper_bound(lo, sorted_.end(), std::make_pair(id, std::numeric_limits<std::size_t>::max()));
     return (hi - 1)->second;
 }
 

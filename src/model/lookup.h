@@ -53,12 +53,6 @@ struct PointHome {
 };
 PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id);
 
-// Every point of the project by id, for passes that look up many points:
-// built once from the tree (sorted, no hashing), then every lookup is a
-// binary search that allocates nothing. It answers as `find_point` and
-// `point_home` would: for an id used twice the first point in search order
-// counts, and a circuit point comes before a loose one. Holds pointers into
-// the project, valid until it changes.
 // Where ids sit in a list, for a pass that looks many of them up: the first
 // position of each id (with `last`, the last). Ids normally count up from 1,
 // so the table is usually direct, one slot per id; ids spread wider than a
@@ -76,10 +70,16 @@ public:
 
 private:
     std::vector<std::uint32_t> direct_;                             // id -> position + 1, 0 for none
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted_;  // (id, position), when not direct
+    std::vector<std::pair<std::uint64_t, std::size_t>> sorted_;    // (id, position), when not direct
     bool last_ = false;
 };
 
+// Every point of the project by id, for passes that look up many points:
+// built once from the tree, then every lookup goes through `IdPositions`
+// and allocates nothing. It answers as `find_point` and
+// `point_home` would: for an id used twice the first point in search order
+// counts, and a circuit point comes before a loose one. Holds pointers into
+// the project, valid until it changes.
 class PointIndex {
 public:
     explicit PointIndex(const Project& project);
