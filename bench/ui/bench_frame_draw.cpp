@@ -2,7 +2,8 @@
 // App brought up to date, every panel and the centre tab laid out and
 // painted into ImGui's draw lists, the dialogs and the end-of-frame
 // comparison. Measured on the household example and on a project of 1,000
-// circuits, on the tabs whose content is rebuilt from the project every frame.
+// circuits, on every tab, since each tab rebuilds its content from the
+// project every frame.
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
@@ -29,33 +30,33 @@ void whole_frame(benchmark::State& state, Project project, CentreTab tab) {
     }
 }
 
-void BM_WholeFrameHouseholdSingleLine(benchmark::State& s) {
-    whole_frame(s, household_example(), CentreTab::SingleLine);
-}
-BENCHMARK(BM_WholeFrameHouseholdSingleLine)->Unit(benchmark::kMillisecond);
+void household(benchmark::State& s, CentreTab tab) { whole_frame(s, household_example(), tab); }
+void circuits_1000(benchmark::State& s, CentreTab tab) { whole_frame(s, bench::household_grown_to(1000), tab); }
 
-void BM_WholeFrameHouseholdPlan(benchmark::State& s) { whole_frame(s, household_example(), CentreTab::Plan); }
-BENCHMARK(BM_WholeFrameHouseholdPlan)->Unit(benchmark::kMillisecond);
+#define VD_FRAME_BENCH(project, tab) \
+    BENCHMARK_CAPTURE(project, tab, CentreTab::tab)->Unit(benchmark::kMillisecond)
 
-void BM_WholeFrameHouseholdFuseList(benchmark::State& s) {
-    whole_frame(s, household_example(), CentreTab::FuseList);
-}
-BENCHMARK(BM_WholeFrameHouseholdFuseList)->Unit(benchmark::kMillisecond);
+VD_FRAME_BENCH(household, Plan);
+VD_FRAME_BENCH(household, SingleLine);
+VD_FRAME_BENCH(household, MultiWire);
+VD_FRAME_BENCH(household, FuseList);
+VD_FRAME_BENCH(household, Material);
+VD_FRAME_BENCH(household, Compliance);
+VD_FRAME_BENCH(household, Customer);
+VD_FRAME_BENCH(household, Risk);
+VD_FRAME_BENCH(household, Evacuation);
+VD_FRAME_BENCH(household, Listrik);
 
-void BM_WholeFrame1000CircuitsSingleLine(benchmark::State& s) {
-    whole_frame(s, bench::household_grown_to(1000), CentreTab::SingleLine);
-}
-BENCHMARK(BM_WholeFrame1000CircuitsSingleLine)->Unit(benchmark::kMillisecond);
-
-void BM_WholeFrame1000CircuitsFuseList(benchmark::State& s) {
-    whole_frame(s, bench::household_grown_to(1000), CentreTab::FuseList);
-}
-BENCHMARK(BM_WholeFrame1000CircuitsFuseList)->Unit(benchmark::kMillisecond);
-
-void BM_WholeFrame1000CircuitsMaterial(benchmark::State& s) {
-    whole_frame(s, bench::household_grown_to(1000), CentreTab::Material);
-}
-BENCHMARK(BM_WholeFrame1000CircuitsMaterial)->Unit(benchmark::kMillisecond);
+VD_FRAME_BENCH(circuits_1000, Plan);
+VD_FRAME_BENCH(circuits_1000, SingleLine);
+VD_FRAME_BENCH(circuits_1000, MultiWire);
+VD_FRAME_BENCH(circuits_1000, FuseList);
+VD_FRAME_BENCH(circuits_1000, Material);
+VD_FRAME_BENCH(circuits_1000, Compliance);
+VD_FRAME_BENCH(circuits_1000, Customer);
+VD_FRAME_BENCH(circuits_1000, Risk);
+VD_FRAME_BENCH(circuits_1000, Evacuation);
+VD_FRAME_BENCH(circuits_1000, Listrik);
 
 }  // namespace
 }  // namespace vd

@@ -23,7 +23,6 @@
 #include "safety/evac_sheet.h"
 #include "safety/risk_sheet.h"
 #include "schema/multiwire.h"
-#include "schema/schema_sheets.h"
 #include "theme/picture_texture.h"
 #include "ui_parts/evac_symbol_icon.h"
 #include "ui_parts/evac_symbol_panel.h"
@@ -156,7 +155,7 @@ void list_centre(App& app, const FrameLayout& layout, const std::vector<AreiFind
             break;
         case CentreTab::Customer:
             begin_centre_tab_frame("gegevens");
-            sheet_stack({cover_sheet(p, {})}, app.textures);
+            sheet_stack({cover_sheet(p, {}, findings)}, app.textures);
             end_centre_tab_frame();
             break;
         case CentreTab::Risk:
@@ -190,11 +189,15 @@ void canvas_centre(App& app, const FrameLayout& layout, const std::vector<AreiFi
         case CentreTab::MultiWire: {
             const bool multi = app.centre_tab == CentreTab::MultiWire;
             const std::size_t d = multi ? 1 : 0;
-            const auto kind = static_cast<std::uint64_t>(app.selection.kind);
-            const std::vector<Sheet> sheets =
-                multi ? multiwire_sheets_build(app.project, kind, app.selection.id, findings)
-                      : schema_sheets_build(app.project, kind, app.selection.id, findings);
-            follow_selection(app.selection, app.diagram_seen_selection[d], app.diagram_sheet[d], sheets);
+            std::vector<Sheet> sheets;
+            if (multi) {
+                const auto kind = static_cast<std::uint64_t>(app.selection.kind);
+                sheets = multiwire_sheets_build(app.project, kind, app.selection.id, findings);
+                follow_selection(app.selection, app.diagram_seen_selection[d], app.diagram_sheet[d], sheets);
+            } else {
+                sheets = shown_schema_sheets(app.project, app.selection, app.diagram_seen_selection[d],
+                                             app.diagram_sheet[d], findings);
+            }
             if (sheets.empty()) {
                 begin_centre_tab_frame("schema_leeg");
                 empty_sheets_tab();

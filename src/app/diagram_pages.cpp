@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "schema/schema_sheets.h"
+
 namespace vd {
 namespace {
 
@@ -32,6 +34,16 @@ void follow_selection(const Selection& selection, Selection& seen, std::size_t& 
         }
     }
     if (!sheets.empty()) page = std::min(page, sheets.size() - 1);
+}
+
+std::vector<Sheet> shown_schema_sheets(const Project& project, const Selection& selection, Selection& seen,
+                                       std::size_t& page, std::span<const AreiFinding> findings) {
+    const auto kind = static_cast<std::uint64_t>(selection.kind);
+    const std::size_t drawn = page;
+    std::vector<Sheet> sheets = schema_sheets_build(project, kind, selection.id, findings, drawn);
+    follow_selection(selection, seen, page, sheets);
+    if (page != drawn) sheets = schema_sheets_build(project, kind, selection.id, findings, page);
+    return sheets;
 }
 
 }  // namespace vd

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "app/selection.h"
 #include "draw/sheet.h"
+#include "model/project.h"
+#include "safety/arei.h"
 
 namespace vd {
 
@@ -21,5 +24,11 @@ bool target_is_element(const SheetTarget& target, const Selection& selection);
 // last sheet.
 void follow_selection(const Selection& selection, Selection& seen, std::size_t& page,
                       const std::vector<Sheet>& sheets);
+
+// The single-line diagram as its tab shows it: `follow_selection` over all
+// sheets, of which only the one on `page` is drawn; when the selection moves
+// the page, the new page is the one drawn.
+std::vector<Sheet> shown_schema_sheets(const Project& project, const Selection& selection, Selection& seen,
+                                       std::size_t& page, std::span<const AreiFinding> findings);
 
 }  // namespace vd

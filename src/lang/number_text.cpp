@@ -23,9 +23,16 @@ void use_decimal_comma(std::string& text) { std::replace(text.begin(), text.end(
 // subnormal) fits as well.
 constexpr std::size_t kNumberRoom = 56;
 
-// Writes `value` with `precision` decimals into a string sized for the worst
-// case and then cut to length: the result is the only allocation.
+// Writes `value` with `precision` decimals into a buffer sized for the worst
+// case; the usual few decimals go through the stack, so a short result
+// allocates nothing.
 std::string fixed_text(double value, int precision) {
+    constexpr int kStackDecimals = 16;
+    if (precision <= kStackDecimals) {
+        char buf[kNumberRoom + kStackDecimals];
+        const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
+        return r.ec == std::errc{} ? std::string(buf, r.ptr) : std::string();
+    }
     std::string text(kNumberRoom + static_cast<std::size_t>(precision), '\0');
     char* const first = text.data();
     const std::to_chars_result r =
@@ -55,10 +62,9 @@ std::string format_number(float value) {
     if (value - std::trunc(value) == 0.0f) return whole_text(value);
     // Shortest round-trip form of the float itself: formatting it as a double
     // would give the longer digits of its exact binary value.
-    std::string text(kNumberRoom, '\0');
-    const std::to_chars_result r =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    text.resize(r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - text.data()) : 0);
+    char buf[kNumberRoom];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    std::string text = r.ec == std::errc{} ? std::string(buf, r.ptr) : std::string();
     use_decimal_comma(text);
     return text;
 }

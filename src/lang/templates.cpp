@@ -21,6 +21,11 @@ void walk_template(std::string_view text, std::string& literal, Visit&& visit) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
+        // The plain text up to the next brace in one piece.
+        const std::size_t brace = std::min(text.find_first_of("{}", i), n);
+        literal.append(text.substr(i, brace - i));
+        i = brace;
+        if (i == n) break;
         const char c = text[i];
         if (c == '{' && i + 1 < n && text[i + 1] == '{') {
             literal += '{';
@@ -34,9 +39,6 @@ void walk_template(std::string_view text, std::string& literal, Visit&& visit) {
             visit(std::string_view(literal), text.substr(i, end - i));
             literal.clear();
             i = end;
-        } else {
-            literal += c;
-            ++i;
         }
     }
     visit(std::string_view(literal), std::string_view());
@@ -221,6 +223,11 @@ std::string tr_numbered_in(const LanguageTable& dutch_table, const LanguageTable
     out.reserve(text.size() + 16 * values.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        // The text up to the next brace in one piece.
+        const std::size_t brace = std::min(text.find('{', i), text.size());
+        out.append(text.substr(i, brace - i));
+        i = brace;
+        if (i == text.size()) break;
         std::size_t number = 0;
         const std::size_t length = numbered_placeholder_at(text, i, number);
         if (length > 0 && number < values.size()) {

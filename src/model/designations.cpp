@@ -36,31 +36,42 @@ bool drives_in(std::span<const Point> points, std::uint64_t id) {
     return std::any_of(points.begin(), points.end(), [id](const Point& p) { return p.id == id; });
 }
 
+std::string entry_label(const PointCodeEntry& e) {
+    std::string label = e.code;
+    label += ' ';
+    label += loose_point_label(*e.point);
+    return label;
+}
+
+std::string deleted_label() { return std::string(tr("model.verwijderd_punt", "(verwijderd punt)")); }
+
 }  // namespace
 
 std::vector<ControlLink> control_links(const std::vector<Rcd>& groups) {
-    // Every circuit point by id, sorted once; of points sharing an id the
+    // Every circuit point by id, indexed once; of points sharing an id the
     // last in circuit order counts.
-    std::vector<IndexEntry> index;
+    std::vector<IndexEntry> in_order;
     std::size_t controls = 0;
     for (const Rcd& g : groups) {
         for (const Kring& k : g.kringen) {
             for (const Point& p : k.points) {
-                index.push_back({p.id, k.id, p.kind});
+                in_order.push_back({p.id, k.id, p.kind});
                 if (is_control_kind(p.kind)) ++controls;
             }
         }
     }
     std::vector<ControlLink> links;
     if (controls == 0) return links;
-    std::stable_sort(index.begin(), index.end(),
-                     [](const IndexEntry& a, const IndexEntry& b) { return a.id < b.id; });
-    const auto find = [&index](std::uint64_t id) -> const IndexEntry* {
-        const auto it = std::upper_bound(index.begin(), index.end(), id,
-                                         [](std::uint64_t v, const IndexEntry& e) { return v < e.id; });
-        return it != index.begin() && (it - 1)->id == id ? &*(it - 1) : nullptr;
+    std::vector<std::uint64_t> ids;
+    ids.reserve(in_order.size());
+    for (const IndexEntry& e : in_order) ids.push_back(e.id);
+    const IdPositions index(ids, true);
+    const auto find = [&](std::uint64_t id) -> const IndexEntry* {
+        const std::size_t at = index.find(id);
+        return at != IdPositions::npos ? &in_order[at] : nullptr;
     };
     std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> seen;
+    seen.reserve(controls * 2);
     for (const Rcd& g : groups) {
         for (const Kring& k : g.kringen) {
             for (const Point& s : k.points) {
@@ -120,16 +131,20 @@ ControlLinkIndex::ControlLinkIndex(std::span<const ControlLink> links) {
         controls_.push_back(control);
     }
     std::sort(module_to_.begin(), module_to_.end());
+    from_positions_ = IdPositions(from_);
+    to_positions_ = IdPositions(to_);
 }
 
 bool ControlLinkIndex::is_control(std::uint64_t point_id) const {
-    return std::binary_search(from_.begin(), from_.end(), point_id);
+    return from_positions_.find(point_id) != IdPositions::npos;
 }
 
 std::span<const PointControl> ControlLinkIndex::controls_of(std::uint64_t point_id) const {
-    const auto [lo, hi] = std::equal_range(to_.begin(), to_.end(), point_id);
-    const auto at = static_cast<std::size_t>(lo - to_.begin());
-    return std::span<const PointControl>(controls_).subspan(at, static_cast<std::size_t>(hi - lo));
+    const std::size_t at = to_positions_.find(point_id);
+    if (at == IdPositions::npos) return {};
+    std::size_t end = at + 1;
+    while (end < to_.size() && to_[end] == point_id) ++end;
+    return std::span<const PointControl>(controls_).subspan(at, end - at);
 }
 
 bool ControlLinkIndex::steers_any(std::uint64_t module_id, std::span<const Point> points) const {
@@ -192,20 +207,31 @@ std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, c
     return out;
 }
 
-namespace {
+PointDesignations::PointDesignations(const Project& project)
+    : PointDesignations(project, kring_letter_rows(project.rcds)) {}
 
-PointCodes codes_of_rows(const Project& project, std::span<const KringLetterRow> rows) {
+PointDesignations::PointDesignations(const Project& project, std::span<const KringLetterRow> rows)
+    : index_(project), codes_(index_.size()) {
+    // The first row of every circuit; a circuit without device and letter
+    // has a second one further down.
+    letters_.reserve(rows.size());
+    for (const KringLetterRow& row : rows) letters_.emplace_back(row.kring, row.letter);
+    std::stable_sort(letters_.begin(), letters_.end(),
+                     [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    letters_.erase(std::unique(letters_.begin(), letters_.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   letters_.end());
     const std::vector<ControlLink> links = control_links(project.rcds);
-    const PointIndex points_by_id(project);
     const ControlLinkIndex link_index(links);
-    PointCodes codes;
     for (const KringLetterRow& row : rows) {
-        const std::vector<ControlGroup> entries = kring_control_groups(points_by_id, link_index, row.kring->points);
+        const std::vector<ControlGroup> entries = kring_control_groups(index_, link_index, row.kring->points);
         std::size_t n = 0;
         for (const ControlGroup& e : entries) {
             ++n;
+            // The first row that numbers a point gives its designation.
             auto store = [&](const Point* q) {
-                if (!codes.contains(q->id)) codes.emplace(q->id, designation(*q, row.letter, n));
+                const std::size_t at = index_.place(q->id);
+                if (at < codes_.size() && codes_[at].empty()) codes_[at] = designation(*q, row.letter, n);
             };
             if (e.single) {
                 store(e.point);
@@ -215,16 +241,46 @@ PointCodes codes_of_rows(const Project& project, std::span<const KringLetterRow>
             }
         }
     }
+}
+
+std::string PointDesignations::label(std::uint64_t point_id) const {
+    const Point* q = index_.point(point_id);
+    const Kring* kring = index_.home(point_id).kring;
+    if (q == nullptr || kring == nullptr) return deleted_label();  // missing, or loose
+    std::string code(this->code(point_id));
+    if (code.empty()) {
+        // Not numbered by any row: as the list numbers it, by its place in
+        // its circuit's first row.
+        const auto it = std::lower_bound(letters_.begin(), letters_.end(), kring,
+                                         [](const auto& e, const Kring* k) { return std::less<>()(e.first, k); });
+        const std::string_view letter = it != letters_.end() && it->first == kring ? it->second : std::string_view();
+        code = designation(*q, letter, static_cast<std::size_t>(q - kring->points.data()) + 1);
+    }
+    return entry_label(PointCodeEntry{std::move(code), q});
+}
+
+std::string_view PointDesignations::code(std::uint64_t point_id) const {
+    const std::size_t at = index_.place(point_id);
+    return at < codes_.size() ? std::string_view(codes_[at]) : std::string_view();
+}
+
+PointCodes point_codes(const Project& project) {
+    const PointDesignations designations(project);
+    PointCodes codes;
+    for (const Rcd& g : project.rcds) {
+        for (const Kring& k : g.kringen) {
+            for (const Point& q : k.points) {
+                const std::string_view code = designations.code(q.id);
+                if (!code.empty()) codes.emplace(q.id, code);
+            }
+        }
+    }
     return codes;
 }
 
-}  // namespace
-
-PointCodes point_codes(const Project& project) { return codes_of_rows(project, kring_letter_rows(project.rcds)); }
-
 std::vector<PointCodeEntry> point_code_list(const Project& project) {
     const std::vector<KringLetterRow> rows = kring_letter_rows(project.rcds);
-    const PointCodes codes = codes_of_rows(project, rows);
+    const PointDesignations designations(project, rows);
     std::size_t count = 0;
     for (const KringLetterRow& row : rows) count += row.kring->points.size();
     std::vector<PointCodeEntry> list;
@@ -233,8 +289,8 @@ std::vector<PointCodeEntry> point_code_list(const Project& project) {
         std::size_t n = 0;
         for (const Point& q : row.kring->points) {
             ++n;
-            const auto it = codes.find(q.id);
-            list.push_back({it != codes.end() ? it->second : designation(q, row.letter, n), &q});
+            const std::string_view code = designations.code(q.id);
+            list.push_back({code.empty() ? designation(q, row.letter, n) : std::string(code), &q});
         }
     }
     return list;
@@ -242,9 +298,6 @@ std::vector<PointCodeEntry> point_code_list(const Project& project) {
 
 namespace {
 
-std::string entry_label(const PointCodeEntry& e) { return e.code + ' ' + loose_point_label(*e.point); }
-
-std::string deleted_label() { return std::string(tr("model.verwijderd_punt", "(verwijderd punt)")); }
 
 std::string label_from(std::span<const PointCodeEntry> list, std::uint64_t point_id) {
     for (const PointCodeEntry& e : list) {

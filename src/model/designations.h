@@ -8,6 +8,7 @@
 // until it changes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/letters.h"
 #include "model/lookup.h"
 #include "model/project.h"
 
@@ -77,7 +79,8 @@ std::vector<PointControl> point_controls(std::span<const ControlLink> links, std
 // The control links sorted for lookups, built once per pass from the
 // links of `control_links`: which points control, the sorted distinct
 // controls of every driven point (as `point_controls`), and the points each
-// module steers. Lookups are binary searches and allocate nothing.
+// module steers. Lookups go through `IdPositions` or a binary search and
+// allocate nothing.
 class ControlLinkIndex {
 public:
     explicit ControlLinkIndex(std::span<const ControlLink> links);
@@ -91,7 +94,9 @@ public:
 
 private:
     std::vector<std::uint64_t> from_;                                  // sorted, distinct
+    IdPositions from_positions_;                                       // of from_
     std::vector<std::uint64_t> to_;                                    // sorted, beside controls_
+    IdPositions to_positions_;                                         // first of each id in to_
     std::vector<PointControl> controls_;                               // per driven point, sorted, distinct
     std::vector<std::pair<std::uint64_t, std::uint64_t>> module_to_;  // (module, driven), sorted
 };
@@ -106,6 +111,28 @@ std::vector<ControlGroup> kring_control_groups(const PointIndex& points_by_id, c
 
 // The designation of every point that has one.
 PointCodes point_codes(const Project& project);
+
+// The same designations for a pass that asks for many points: built once
+// from the tree beside a `PointIndex`, then a lookup allocates nothing.
+// Holds pointers into the project, valid until it changes.
+class PointDesignations {
+public:
+    explicit PointDesignations(const Project& project);
+    // `rows` are the project's `kring_letter_rows`.
+    PointDesignations(const Project& project, std::span<const KringLetterRow> rows);
+
+    // As `point_codes` holds it; empty for a point without designation.
+    std::string_view code(std::uint64_t point_id) const;
+    // As `PointLabels::label`, without building the designation list: the
+    // first entry of a point in that list is its first place in the tree.
+    std::string label(std::uint64_t point_id) const;
+
+private:
+    PointIndex index_;
+    std::vector<std::string> codes_;  // beside the index's places; a designation is never empty
+    // Each circuit's letter in the running order, sorted by circuit address.
+    std::vector<std::pair<const Kring*, std::string>> letters_;
+};
 
 // Every circuit point with its designation, in the order of the circuit
 // letter rows (a circuit with two rows is listed twice). Loose points are

@@ -72,10 +72,10 @@ void free_kring_letter(std::vector<Rcd>& groups, std::uint64_t kring_id) {
     }
 }
 
-std::string kring_display_name(const Project& project, std::uint64_t kring_id) {
-    const std::string letter = kring_letter(project.rcds, kring_id);
+namespace {
+
+std::string display_name(const Project& project, const Kring* k, std::string_view letter) {
     if (!letter.empty()) return tr_values("model.kring", "kring {}", letter);
-    const Kring* k = find_kring(project.rcds, kring_id);
     if (k && k->feeds) {
         return tr_values("model.rechtstreekse_verbinding_naar", "rechtstreekse verbinding naar {}",
                          any_board_name(project, *k->feeds));
@@ -85,6 +85,16 @@ std::string kring_display_name(const Project& project, std::uint64_t kring_id) {
         if (!name.empty()) return tr_values("model.rechtstreekse_verbinding", "rechtstreekse verbinding ({})", name);
     }
     return std::string(tr("model.rechtstreekse_verbinding_2", "rechtstreekse verbinding"));
+}
+
+}  // namespace
+
+std::string kring_display_name(const Project& project, std::uint64_t kring_id) {
+    return display_name(project, find_kring(project.rcds, kring_id), kring_letter(project.rcds, kring_id));
+}
+
+std::string kring_display_name(const Project& project, const Kring& kring, std::string_view letter) {
+    return display_name(project, &kring, letter);
 }
 
 std::string feeds_label(const Project& project, const Kring& kring) {

@@ -73,6 +73,9 @@ void free_kring_letter(std::vector<Rcd>& groups, std::uint64_t kring_id);
 // "kring {}" with the circuit's letter; for a circuit without letter the
 // direct-connection text: to the board it feeds, with its name, or plain.
 std::string kring_display_name(const Project& project, std::uint64_t kring_id);
+// The same for the first circuit with its id, whose letter the caller has
+// from its own walk of the letter rows: no second walk.
+std::string kring_display_name(const Project& project, const Kring& kring, std::string_view letter);
 
 // The circuit's name, with "(voedt {})" and the fed board when it feeds one.
 std::string feeds_label(const Project& project, const Kring& kring);

@@ -1,6 +1,7 @@
 #include "model/lookup.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -57,27 +58,67 @@ PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id) {
     return {};
 }
 
+IdPositions::IdPositions(std::span<const std::uint64_t> ids, bool last) : last_(last) {
+    if (ids.empty()) return;
+    const std::uint64_t largest = *std::max_element(ids.begin(), ids.end());
+    const bool fits = ids.size() < std::numeric_limits<std::uint32_t>::max();
+    if (fits && largest <= 8 * static_cast<std::uint64_t>(ids.size()) + 4096) {
+        direct_.assign(static_cast<std::size_t>(largest) + 1, 0);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            std::uint32_t& slot = direct_[static_cast<std::size_t>(ids[i])];
+            if (slot == 0 || last) slot = static_cast<std::uint32_t>(i + 1);
+        }
+        return;
+    }
+    sorted_.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) sorted_.emplace_back(ids[i], i);
+    if (!std::is_sorted(sorted_.begin(), sorted_.end())) std::sort(sorted_.begin(), sorted_.end());
+}
+
+std::size_t IdPositions::find(std::uint64_t id) const {
+    if (!direct_.empty()) {
+        if (id >= direct_.size() || direct_[static_cast<std::size_t>(id)] == 0) return npos;
+        return direct_[static_cast<std::size_t>(id)] - 1;
+    }
+    // By id, then position: the first of an id comes first, the last last.
+    const auto lo = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(id, std::size_t{0}));
+    if (lo == sorted_.end() || lo->first != id) return npos;
+    if (!last_) return lo->second;
+    const auto hi = std::upper_bound(lo, sorted_.end(), std::make_pair(id, std::numeric_limits<std::size_t>::max()));
+    return (hi - 1)->second;
+}
+
 PointIndex::PointIndex(const Project& project) {
     std::size_t n = project.loose.size();
     for (const Rcd& g : project.rcds) {
         for (const Kring& k : g.kringen) n += k.points.size();
     }
     entries_.reserve(n);
+    std::vector<std::uint64_t> ids;
+    ids.reserve(n);
     for (const Rcd& g : project.rcds) {
         for (const Kring& k : g.kringen) {
-            for (const Point& p : k.points) entries_.push_back(Entry{p.id, &p, PointHome{&g, &k}});
+            for (const Point& p : k.points) {
+                entries_.push_back(Entry{p.id, &p, PointHome{&g, &k}});
+                ids.push_back(p.id);
+            }
         }
     }
-    for (const Point& p : project.loose) entries_.push_back(Entry{p.id, &p, PointHome{}});
-    // Stable, so that of equal ids the first in search order stays first.
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
-    ids_.reserve(entries_.size());
-    for (const Entry& e : entries_) ids_.push_back(e.id);
+    for (const Point& p : project.loose) {
+        entries_.push_back(Entry{p.id, &p, PointHome{}});
+        ids.push_back(p.id);
+    }
+    positions_ = IdPositions(ids);
 }
 
 const PointIndex::Entry* PointIndex::first(std::uint64_t id) const {
-    const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
-    return it != ids_.end() && *it == id ? &entries_[static_cast<std::size_t>(it - ids_.begin())] : nullptr;
+    const std::size_t at = positions_.find(id);
+    return at != IdPositions::npos ? &entries_[at] : nullptr;
+}
+
+std::size_t PointIndex::place(std::uint64_t id) const {
+    const Entry* e = first(id);
+    return e ? static_cast<std::size_t>(e - entries_.data()) : entries_.size();
 }
 
 const Point* PointIndex::point(std::uint64_t id) const {

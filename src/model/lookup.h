@@ -10,9 +10,12 @@
 // large project) builds a `PointIndex` once instead and asks it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/project.h"
@@ -50,9 +53,30 @@ struct PointHome {
 };
 PointHome point_home(const std::vector<Rcd>& groups, std::uint64_t point_id);
 
+// Where ids sit in a list, for a pass that looks many of them up: the first
+// position of each id (with `last`, the last). Ids normally count up from 1,
+// so the table is usually direct, one slot per id; ids spread wider than a
+// few times the list's length are sorted instead and binary-searched.
+// Lookups allocate nothing.
+class IdPositions {
+public:
+    IdPositions() = default;
+    explicit IdPositions(std::span<const std::uint64_t> ids, bool last = false);
+
+    // The position of the id, or `npos` when the list does not hold it.
+    std::size_t find(std::uint64_t id) const;
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+private:
+    std::vector<std::uint32_t> direct_;                             // id -> position + 1, 0 for none
+    std::vector<std::pair<std::uint64_t, std::size_t>> sorted_;    // (id, position), when not direct
+    bool last_ = false;
+};
+
 // Every point of the project by id, for passes that look up many points:
-// built once from the tree (sorted, no hashing), then every lookup is a
-// binary search that allocates nothing. It answers as `find_point` and
+// built once from the tree, then every lookup goes through `IdPositions`
+// and allocates nothing. It answers as `find_point` and
 // `point_home` would: for an id used twice the first point in search order
 // counts, and a circuit point comes before a loose one. Holds pointers into
 // the project, valid until it changes.
@@ -64,6 +88,11 @@ public:
     const Point* point(std::uint64_t id) const;
     // As `point_home`: empty for a loose or missing point.
     PointHome home(std::uint64_t id) const;
+    // Where the point `point` finds sits among the entries (below `size()`),
+    // or `size()` for a missing id: a pass keeps a value per point in a
+    // plain vector of that size.
+    std::size_t place(std::uint64_t id) const;
+    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
@@ -72,8 +101,8 @@ private:
         PointHome home;
     };
     const Entry* first(std::uint64_t id) const;
-    std::vector<Entry> entries_;
-    std::vector<std::uint64_t> ids_;  // the entries' ids, searched apart so that a search reads less memory
+    std::vector<Entry> entries_;  // in search order
+    IdPositions positions_;
 };
 
 // The group holding the selected element: for a group the id itself (not

@@ -107,7 +107,7 @@ std::vector<Sheet> pdf_document_sheets(const Project& project, std::span<const P
     std::vector<Sheet> out;
     if (with_cover) {
         for (ContentsEntry& entry : contents) ++entry.first_page;
-        out.push_back(cover_sheet(project, contents));
+        out.push_back(cover_sheet(project, contents, findings));
     }
     for (Sheet& s : body) out.push_back(std::move(s));
     example_watermark(project, out);

@@ -16,6 +16,7 @@
 #include "model/text_util.h"
 #include "plan/opening_draw.h"
 #include "plan/plan_geometry.h"
+#include "plan/rect_grid.h"
 #include "symbols/symbol_draw.h"
 #include "symbols/symbol_ids.h"
 
@@ -38,8 +39,6 @@ std::size_t char_count(std::string_view text) {
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
-
-bool overlaps(const Rect4& a, const Rect4& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
 
 Rect4 around(Vec2 p, float hx, float hy) { return {p.x - hx, p.y - hy, p.x + hx, p.y + hy}; }
 
@@ -159,9 +158,12 @@ std::optional<Rect4> label_reach(const std::vector<PendingLabel>& labels, const 
 
 // Places the labels one by one on the first free spot of twelve around their
 // symbol, or on the least crowded one.
-void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<PendingLabel>& labels) {
-    for (const PendingLabel& l : labels) obstacles.push_back({l.symbol[0] - 2, l.symbol[1] - 2, l.symbol[2] + 2, l.symbol[3] + 2});
-    std::vector<Rect4> placed;
+void place_labels(Sheet& sheet, const std::vector<Rect4>& obstacles, const std::vector<PendingLabel>& labels) {
+    // The obstacles, the symbols and the labels placed so far, in one grid:
+    // a spot is measured against its neighbourhood, not the whole floor.
+    RectGrid taken(sheet.page);
+    for (const Rect4& o : obstacles) taken.add(o);
+    for (const PendingLabel& l : labels) taken.add({l.symbol[0] - 2, l.symbol[1] - 2, l.symbol[2] + 2, l.symbol[3] + 2});
     for (const PendingLabel& l : labels) {
         const LabelCandidates candidates = label_candidates(l);
         const float w = candidates.w;
@@ -170,9 +172,8 @@ void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<
         std::size_t best_count = SIZE_MAX;
         for (std::size_t i = 0; i < candidates.anchors.size(); ++i) {
             const Rect4 box = label_box(candidates.anchors[i], w, h);
-            std::size_t count = 0;
-            for (const Rect4& o : obstacles) count += overlaps(box, o) ? 1 : 0;
-            for (const Rect4& o : placed) count += overlaps(box, o) ? 1 : 0;
+            // Only a spot less crowded than the best so far can win.
+            const std::size_t count = taken.count_overlaps(box, best_count);
             if (count < best_count) {
                 best = i;
                 best_count = count;
@@ -181,7 +182,7 @@ void place_labels(Sheet& sheet, std::vector<Rect4> obstacles, const std::vector<
         }
         const Vec2 c = candidates.anchors[best];
         const Rect4 box = label_box(c, w, h);
-        placed.push_back(box);
+        taken.add(box);
         push_closed(sheet, corners(box), 0.0f, ShapeColour::White, ShapeColour::White);
         push_text(sheet, c.x, c.y, l.text, l.size, l.colour, TextAlign::Left, true);
     }
@@ -250,7 +251,7 @@ void wall_label_obstacles(Vec2 a, Vec2 b, const Rect4& region, std::vector<Rect4
     for (std::int64_t i = first; i <= last; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(m);
         const Rect4 square = around({a.x + dx * t, a.y + dy * t}, 12.0f, 12.0f);
-        if (overlaps(square, region)) out.push_back(square);
+        if (rects_overlap(square, region)) out.push_back(square);
     }
 }
 
@@ -296,7 +297,7 @@ std::pair<Vec2, Rect4> room_label_position(const Floor& floor, const Room& room)
             const Rect4 r = rect_at(x, y);
             if (!(x0 + 20 < r[0] && r[2] < x1 - 20 && y0 + 15 < r[1] && r[3] < y1 - 15)) continue;
             bool free = true;
-            for (const Rect4& o : obstacles) free = free && !overlaps(r, o);
+            for (const Rect4& o : obstacles) free = free && !rects_overlap(r, o);
             if (free) return {{x, y}, r};
         }
     }
@@ -400,7 +401,7 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
                 for (const Point& p : kr.points)
                     if (p.id == sel.id) highlighted = &kr;
         }
-    const PointCodes codes = point_codes(project);
+    const PointDesignations codes(project);
     std::vector<std::pair<std::string, const Kring*>> rows;
     for (const LetterRow& row : letter_rows(project.rcds))
         if (row.kring) rows.emplace_back(row.letter, row.kring);
@@ -425,8 +426,7 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
             if (on) push_disc(sheet, p.place->pos, 0.85f * z);
             const ShapeColour colour = on || &kr == highlighted ? ShapeColour::Blue : ShapeColour::Ink;
             const Rect4 rect = symbol_with_bounds(sheet, point_symbol_id(p), p.place->pos, z, p.place->angle, colour);
-            std::string code;
-            if (const auto it = codes.find(p.id); it != codes.end()) code = it->second;
+            std::string code(codes.code(p.id));
             if (code.empty()) code = std::string(trim_ws(p.number));
             if (code.empty()) code = rows[i].first + std::to_string(j + 1);
             labels.push_back({std::move(code), rect, label_size(22.0f, z), c});
@@ -476,7 +476,7 @@ Sheet plan_sheet(const Project& project, std::size_t floor_index, const PlanSele
     // The walls as label obstacles, once it is known where labels can go.
     if (const std::optional<Rect4> reach = label_reach(labels, sheet.page))
         for (const Wall& wall : floor.walls) wall_label_obstacles(wall.a, wall.b, *reach, obstacles);
-    place_labels(sheet, std::move(obstacles), labels);
+    place_labels(sheet, obstacles, labels);
 
     if (plan.show_legend) {
         if (domotica_drawn) {

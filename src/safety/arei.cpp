@@ -23,6 +23,16 @@ constexpr std::array<std::string_view, 3> kSeverityNames = {"NietConform", "Naki
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
+// In place, so that a finding's message is not copied once more.
+void append_article(std::string& message, std::string_view article) {
+    while (!message.empty() && is_blank(message.back())) message.pop_back();
+    if (!message.empty() && message.back() == '.') message.pop_back();
+    const std::string_view arg[] = {article};
+    message += " (";
+    message += tr_numbered("arei.artikel", std::span<const std::string_view>(arg));
+    message += ").";
+}
+
 }  // namespace
 
 std::string_view finding_target_variant_name(FindingTarget target) {
@@ -36,13 +46,8 @@ std::string_view finding_severity_variant_name(FindingSeverity severity) {
 }
 
 std::string article_append(std::string_view message, std::string_view article) {
-    while (!message.empty() && is_blank(message.back())) message.remove_suffix(1);
-    if (!message.empty() && message.back() == '.') message.remove_suffix(1);
-    const std::string_view arg[] = {article};
     std::string out(message);
-    out += " (";
-    out += tr_numbered("arei.artikel", std::span<const std::string_view>(arg));
-    out += ").";
+    append_article(out, article);
     return out;
 }
 
@@ -76,7 +81,7 @@ void FindingSink::add(FindingTarget target, std::uint64_t id, Sev sev, std::stri
         for (std::size_t i = 0; i < n; ++i) views[i] = args[i];
         message = tr_numbered(key, std::span<const std::string_view>(views.data(), n));
     }
-    if (!article.empty()) message = article_append(message, article);
+    if (!article.empty()) append_article(message, article);
     FindingSeverity severity = sev.fixed;
     if (sev.year != 0) {
         AgedSeverity aged = severity_by_build_year(build_year_, sev.year, message);

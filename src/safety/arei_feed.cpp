@@ -20,7 +20,12 @@ namespace {
 
 std::string kring_label(const Project& project, const Kring& kring, std::string letter) {
     if (!letter.empty()) return letter;
-    const std::string display = kring_display_name(project, kring.id);
+    // The letter rows name the first circuit with an id, whose letter is
+    // the one just worked out; only a circuit that shares its id with an
+    // earlier one needs them walked again.
+    const std::string display = find_kring(project.rcds, kring.id) == &kring
+                                    ? kring_display_name(project, kring, letter)
+                                    : kring_display_name(project, kring.id);
     std::string_view rest = display;
     const std::string_view prefix = tr("model.rechtstreekse_verbinding_2", "rechtstreekse verbinding");
     while (!prefix.empty() && rest.starts_with(prefix)) rest.remove_prefix(prefix.size());

@@ -61,7 +61,7 @@ std::optional<std::uint64_t> circuit_of(const PointIndex& index, std::uint64_t i
 // finding needs a label and shared by all later ones of the pass.
 struct LabelSource {
     const Project& project;
-    std::optional<PointLabels> labels;
+    std::optional<PointDesignations> labels;
 
     std::string label(std::uint64_t id) {
         if (!labels) labels.emplace(project);

@@ -64,13 +64,13 @@ std::string measured(float value, std::string_view unit) {
     return format_decimal(value, 1) + " " + std::string(unit);
 }
 
-std::string arei_state(const Project& project) {
+std::string arei_state(const Project& project, std::span<const AreiFinding> findings) {
     bool any = false;
     for (const Rcd& g : project.rcds) any = any || !g.kringen.empty();
     if (!any) return std::string(tr("cover.nog_niets_controleren", "nog niets te controleren"));
     std::uint64_t nc = 0;
     std::uint64_t tc = 0;
-    for (const AreiFinding& f : arei_check(project)) {
+    for (const AreiFinding& f : findings) {
         nc += f.severity == FindingSeverity::NietConform ? 1 : 0;
         tc += f.severity == FindingSeverity::Nakijken ? 1 : 0;
     }
@@ -160,6 +160,11 @@ void cover_card(Sheet& sheet, float x0, float y0, float x1, float y1, std::strin
 }
 
 Sheet cover_sheet(const Project& project, const std::vector<ContentsEntry>& parts) {
+    return cover_sheet(project, parts, arei_check(project));
+}
+
+Sheet cover_sheet(const Project& project, const std::vector<ContentsEntry>& parts,
+                  std::span<const AreiFinding> findings) {
     const Info& info = project.info;
     const Supply& s = project.supply;
     Sheet sheet;
@@ -268,7 +273,7 @@ Sheet cover_sheet(const Project& project, const std::vector<ContentsEntry>& part
     cover_card(sheet, xs[2], 1020.0f, xs[2] + w, 1490.0f, tr("cover.metingen_controle", "Metingen en controle"),
                {{std::string(tr("cover.aardingsweerstand", "Aardingsweerstand")), measured(s.earth_ohm, "Ω")},
                 {std::string(tr("cover.isolatieweerstand", "Isolatieweerstand")), measured(s.insulation_mohm, "MΩ")},
-                {std::string(tr("cover.arei_controle", "AREI-controle")), arei_state(project)},
+                {std::string(tr("cover.arei_controle", "AREI-controle")), arei_state(project, findings)},
                 {std::string(tr("cover.gelijktijdigheid", "Gelijktijdigheid")), format_decimal(s.simultaneity, 2)}});
 
     // Contents.

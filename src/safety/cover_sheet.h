@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "draw/sheet.h"
 #include "model/project.h"
+#include "safety/arei.h"
 
 namespace vd {
 
@@ -27,8 +29,12 @@ struct ContentsEntry {
 
 using CardField = std::pair<std::string, std::string>;  // label, value
 
-// The cover; the preview passes no parts.
+// The cover; the preview passes no parts. The compliance state counts the
+// findings of `arei_check` on the project; a caller that has them already
+// passes them in, so that a frame checks the project only once.
 Sheet cover_sheet(const Project& project, const std::vector<ContentsEntry>& parts);
+Sheet cover_sheet(const Project& project, const std::vector<ContentsEntry>& parts,
+                  std::span<const AreiFinding> findings);
 
 void cover_card(Sheet& sheet, float x0, float y0, float x1, float y1, std::string_view title,
                 const std::vector<CardField>& fields);

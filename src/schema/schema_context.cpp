@@ -51,10 +51,15 @@ ShapeColour SchemaContext::colour_of(FindingTarget target, std::uint64_t id) con
 }
 
 void SchemaContext::new_sheet() {
-    // A new sheet of a diagram holds about as many shapes as the one before.
-    const std::size_t expected = sheets.empty() ? 0 : sheets.back().shapes.size();
+    // A new sheet of a diagram holds about as many shapes as the one before,
+    // and the title block comes on top at the end: room for both, and for a
+    // somewhat fuller sheet, so that no sheet's shapes are moved while it
+    // grows.
+    constexpr std::size_t kFirstSheet = 512;
+    constexpr std::size_t kTitleBlock = 64;
+    const std::size_t before = sheets.empty() ? kFirstSheet : sheets.back().shapes.size();
     sheets.emplace_back();
-    sheets.back().shapes.reserve(expected);
+    sheets.back().shapes.reserve(before + before / 4 + kTitleBlock);
     highlights.emplace_back();
 }
 

@@ -36,6 +36,9 @@ struct SchemaContext {
     std::vector<ControlLink> links;  // the control links of the whole project, built once
     std::vector<Sheet> sheets;
     std::vector<std::vector<Rect4>> highlights;  // per sheet
+    // The one sheet whose shapes are drawn, when only one is shown; the
+    // others get their clickable regions but no shapes.
+    std::optional<std::size_t> drawn_sheet = std::nullopt;
     // The points by id and `links` sorted for lookups, built the first time
     // a circuit's control groups are asked for and kept for the whole layout.
     mutable std::optional<PointIndex> points_by_id = std::nullopt;
@@ -54,6 +57,8 @@ struct SchemaContext {
     ShapeColour colour_of(FindingTarget target, std::uint64_t id) const;
 
     Sheet& sheet() { return sheets.back(); }
+    // Whether the sheet being laid out gets its shapes.
+    bool drawing() const { return !drawn_sheet || sheets.size() == *drawn_sheet + 1; }
     void new_sheet();
     bool selected(std::uint64_t kind, std::uint64_t id) const {
         return selection_kind == kind && (kind <= kSelectMainBoard || selection_id == id);

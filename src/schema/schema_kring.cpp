@@ -179,11 +179,13 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
 void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& letter, float x, float y,
                        const KringColumns& layout, const std::vector<ControlGroup>& items) {
     Sheet& sheet = ctx.sheet();
-    const ShapeColour kc = ctx.colour_of(FindingTarget::Kring, k.id);
+    // On a sheet that is not shown only the clickable regions are laid out.
+    const bool draw = ctx.drawing();
+    const ShapeColour kc = draw ? ctx.colour_of(FindingTarget::Kring, k.id) : ShapeColour::Ink;
     const std::uint32_t n = live_conductors(ctx, k);
 
     // 1-2. Protection device and its label.
-    switch (k.prot.kind) {
+    if (draw) switch (k.prot.kind) {
         case ProtectionKind::Geen: {
             push_line(sheet, x, y, x, y - 90, kWireWidth, ShapeColour::Ink);
             std::string label = protection_short_label(k.prot, n);
@@ -206,7 +208,7 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
     }
 
     // 3. Letter.
-    if (!letter.empty()) {
+    if (draw && !letter.empty()) {
         const bool one = text_chars(letter) == 1;
         ShapeCircle circle;
         circle.cx = x - 64;
@@ -220,9 +222,11 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
     }
 
     // 4. Cable.
-    push_line(sheet, x, y - 90, x, y - 310, kWireWidth, ShapeColour::Ink);
-    schema_text(sheet, x - 20, y - 200, cable_kind_label(k.cable, n), 19, 1, -90, ShapeColour::Ink, false);
-    if (!is_geen(k.cable.kind)) {
+    if (draw) {
+        push_line(sheet, x, y - 90, x, y - 310, kWireWidth, ShapeColour::Ink);
+        schema_text(sheet, x - 20, y - 200, cable_kind_label(k.cable, n), 19, 1, -90, ShapeColour::Ink, false);
+    }
+    if (draw && !is_geen(k.cable.kind)) {
         std::string length = format_decimal(k.cable.length_m, 0) + " m";
         if (k.cable.laying) length += " · " + laying_short_label(*k.cable.laying);
         schema_text(sheet, x + 20, y - 200, std::move(length), 18, 1, -90, ShapeColour::Slate, false);
@@ -231,8 +235,11 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
     // 5. Fed board.
     float w_base = y - 310;
     if (k.feeds) {
-        symbol_draw_on_wire(sheet, 123, {x - 44, y - 348}, {x + 44, y - 348}, false, kc, kWireWidth);
-        schema_text(sheet, x, y - 402, truncate_text(fed_board_name(ctx.project, *k.feeds), 16), 20, 1, 0, kc, true);
+        if (draw) {
+            symbol_draw_on_wire(sheet, 123, {x - 44, y - 348}, {x + 44, y - 348}, false, kc, kWireWidth);
+            schema_text(sheet, x, y - 402, truncate_text(fed_board_name(ctx.project, *k.feeds), 16), 20, 1, 0, kc,
+                        true);
+        }
         w_base = y - 420;
     }
 
@@ -251,7 +258,7 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
         const float lower = upwards ? w_base - r * step : top + (r + s) * step;
         const float upper = upwards ? w_base - (r + s) * step : top + r * step;
         const float ym = (lower + upper) / 2;
-        if (at.row == 0 && at.column > 0) {
+        if (draw && at.row == 0 && at.column > 0) {
             const float xp = xi - layout.column_width;
             const float join = upwards ? w_base : top;
             push_line(sheet, xp, prev_far, xp, join, kWireWidth, ShapeColour::Ink);
@@ -263,58 +270,66 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
             case ItemShape::Single: {
                 const Point& p = *g.point;
                 const bool sel = ctx.selected(kSelectPoint, p.id);
-                const std::uint32_t sym = point_symbol_id(p);
-                symbol_draw_on_wire(sheet, sym, {xi, lower}, {xi, upper}, true, sel ? ShapeColour::Blue : ShapeColour::Ink,
-                                    kWireWidth);
-                const float reach = std::max(symbol_side_extent(sym, lower - upper) + 14.0f, 56.0f);
-                schema_number_box(sheet, xi - reach + 4, ym, point_number_label(p.number, position));
-                if (!trim_ws(p.room).empty())
-                    schema_text(sheet, xi + reach, ym, truncate_text(trim_ws(p.room), 10), 16, 0, 0, ShapeColour::Slate,
-                                false);
+                if (draw) {
+                    const std::uint32_t sym = point_symbol_id(p);
+                    symbol_draw_on_wire(sheet, sym, {xi, lower}, {xi, upper}, true,
+                                        sel ? ShapeColour::Blue : ShapeColour::Ink, kWireWidth);
+                    const float reach = std::max(symbol_side_extent(sym, lower - upper) + 14.0f, 56.0f);
+                    schema_number_box(sheet, xi - reach + 4, ym, point_number_label(p.number, position));
+                    if (!trim_ws(p.room).empty())
+                        schema_text(sheet, xi + reach, ym, truncate_text(trim_ws(p.room), 10), 16, 0, 0,
+                                    ShapeColour::Slate, false);
+                }
                 ctx.region(kSelectPoint, p.id, Rect4{xi - 114, upper, xi + 114, lower}, sel);
                 break;
             }
             case ItemShape::Switch: {
-                push_line(sheet, xi, lower, xi, upper, kWireWidth, ShapeColour::Ink);
+                if (draw) push_line(sheet, xi, lower, xi, upper, kWireWidth, ShapeColour::Ink);
                 const Point* first = !g.controls.empty() ? g.controls.front()
                                      : !g.driven.empty() ? g.driven.front()
                                                          : nullptr;
-                if (first != nullptr)
+                if (draw && first != nullptr)
                     schema_number_box(sheet, xi - 8, ym - 18, point_number_label(first->number, position));
                 float v = xi;
                 bool first_point = true;
                 const auto row_point = [&](const Point* p) {
                     const float gap = first_point ? 24.0f : 12.0f;
                     first_point = false;
-                    push_line(sheet, v, ym, v + gap, ym, kStubWidth, ShapeColour::Ink);
                     const bool sel = ctx.selected(kSelectPoint, p->id);
-                    symbol_draw_on_wire(sheet, row_symbol(*p), {v + gap, ym}, {v + gap + 60, ym}, true,
-                                        sel ? ShapeColour::Blue : ShapeColour::Ink, kWireWidth);
+                    if (draw) {
+                        push_line(sheet, v, ym, v + gap, ym, kStubWidth, ShapeColour::Ink);
+                        symbol_draw_on_wire(sheet, row_symbol(*p), {v + gap, ym}, {v + gap + 60, ym}, true,
+                                            sel ? ShapeColour::Blue : ShapeColour::Ink, kWireWidth);
+                    }
                     ctx.region(kSelectPoint, p->id, Rect4{v + gap, ym - step / 2 + 4, v + gap + 60, ym + step / 2 - 4},
                                sel);
                     v += gap + 60;
                 };
                 for (const Point* p : g.controls) row_point(p);
                 for (const Point* p : g.driven) row_point(p);
-                const std::string_view room = first_room(g);
+                const std::string_view room = draw ? first_room(g) : std::string_view();
                 if (!room.empty())
                     schema_text(sheet, v + 12, ym, truncate_text(trim_ws(room), 10), 16, 0, 0, ShapeColour::Slate, false);
                 break;
             }
             case ItemShape::Module: {
-                push_line(sheet, xi, lower, xi, upper, kWireWidth, ShapeColour::Ink);
-                push_line(sheet, xi, ym, xi + 45, ym, kWireWidth, ShapeColour::Ink);
-                symbol_draw_on_wire(sheet, 36, {xi + 24, ym}, {xi + 92, ym}, false, ShapeColour::Ink, kWireWidth);
-                schema_number_box(sheet, xi - 8, ym - 18, std::to_string(position));
+                if (draw) {
+                    push_line(sheet, xi, lower, xi, upper, kWireWidth, ShapeColour::Ink);
+                    push_line(sheet, xi, ym, xi + 45, ym, kWireWidth, ShapeColour::Ink);
+                    symbol_draw_on_wire(sheet, 36, {xi + 24, ym}, {xi + 92, ym}, false, ShapeColour::Ink, kWireWidth);
+                    schema_number_box(sheet, xi - 8, ym - 18, std::to_string(position));
+                }
                 const auto row = [&](const std::vector<const Point*>& points, float yr) {
-                    push_line(sheet, xi + 71, yr, xi + 92, yr, kStubWidth, ShapeColour::Ink);
+                    if (draw) push_line(sheet, xi + 71, yr, xi + 92, yr, kStubWidth, ShapeColour::Ink);
                     for (std::size_t j = 0; j < points.size(); ++j) {
                         const float x0 = xi + 92 + 72 * static_cast<float>(j);
                         const Point& p = *points[j];
                         const bool sel = ctx.selected(kSelectPoint, p.id);
-                        push_line(sheet, x0, yr, x0 + 12, yr, kStubWidth, ShapeColour::Ink);
-                        symbol_draw_on_wire(sheet, row_symbol(p), {x0 + 12, yr}, {x0 + 72, yr}, true,
-                                            sel ? ShapeColour::Blue : ShapeColour::Ink, kWireWidth);
+                        if (draw) {
+                            push_line(sheet, x0, yr, x0 + 12, yr, kStubWidth, ShapeColour::Ink);
+                            symbol_draw_on_wire(sheet, row_symbol(p), {x0 + 12, yr}, {x0 + 72, yr}, true,
+                                                sel ? ShapeColour::Blue : ShapeColour::Ink, kWireWidth);
+                        }
                         ctx.region(kSelectPoint, p.id, Rect4{x0 + 12, yr - 24, x0 + 72, yr + 24}, sel);
                     }
                 };
@@ -331,7 +346,7 @@ void schema_draw_kring(SchemaContext& ctx, const Kring& k, const std::string& le
     const float name_base = items.empty() ? w_base : top;
     const float centre_x = x + (columns - 1) * layout.column_width / 2;
     const auto nl = static_cast<float>(name.size());
-    for (std::size_t j = 0; j < name.size(); ++j)
+    for (std::size_t j = 0; draw && j < name.size(); ++j)
         schema_text(sheet, centre_x, name_base - 22 - (nl - 1 - static_cast<float>(j)) * 24, name[j], 19, 1, 0,
                     ShapeColour::Ink, true);
 

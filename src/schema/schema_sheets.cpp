@@ -203,6 +203,11 @@ void finish_sheets(SchemaContext& ctx) {
     const std::size_t n = ctx.sheets.size();
     for (std::size_t i = 0; i < n; ++i) {
         Sheet& sheet = ctx.sheets[i];
+        if (ctx.drawn_sheet && i != *ctx.drawn_sheet) {
+            // The heads and bus lines were drawn on it all the same.
+            sheet.shapes.clear();
+            continue;
+        }
         ctx.put_highlights_under(i);
         const std::string label = n == 1 ? std::string(tr("schema.blad_1_2", "Blad 1"))
                                          : tr_values("schema.blad_1", "Blad 1.{} van {}", i + 1, n);
@@ -212,14 +217,29 @@ void finish_sheets(SchemaContext& ctx) {
 
 }  // namespace
 
-std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t selection_kind,
-                                       std::uint64_t selection_id, std::span<const AreiFinding> findings) {
-    SchemaContext ctx{project, selection_kind, selection_id, findings, control_links(project.rcds), {}, {}};
+namespace {
+
+std::vector<Sheet> build(const Project& project, std::uint64_t selection_kind, std::uint64_t selection_id,
+                         std::span<const AreiFinding> findings, std::optional<std::size_t> drawn) {
+    SchemaContext ctx{project, selection_kind, selection_id, findings, control_links(project.rcds), {}, {}, drawn};
     std::uint64_t letters = 0;
     lay_out_board(ctx, 0, letters);
     for (const SubBoard& b : project.boards) lay_out_board(ctx, b.id, letters);
     finish_sheets(ctx);
     return std::move(ctx.sheets);
+}
+
+}  // namespace
+
+std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t selection_kind,
+                                       std::uint64_t selection_id, std::span<const AreiFinding> findings) {
+    return build(project, selection_kind, selection_id, findings, std::nullopt);
+}
+
+std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t selection_kind,
+                                       std::uint64_t selection_id, std::span<const AreiFinding> findings,
+                                       std::size_t drawn) {
+    return build(project, selection_kind, selection_id, findings, drawn);
 }
 
 }  // namespace vd

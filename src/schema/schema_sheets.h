@@ -9,6 +9,7 @@
 // neither, so nothing in the output depends on screen state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,5 +22,13 @@ namespace vd {
 
 std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t selection_kind,
                                        std::uint64_t selection_id, std::span<const AreiFinding> findings);
+
+// The same sheets for a screen that shows one of them: sheet `drawn` is
+// exactly as above; every other sheet keeps its targets (to find the sheet
+// of a selection) but has no shapes, so that the diagram's hundred other
+// sheets are not drawn every frame only to be thrown away.
+std::vector<Sheet> schema_sheets_build(const Project& project, std::uint64_t selection_kind,
+                                       std::uint64_t selection_id, std::span<const AreiFinding> findings,
+                                       std::size_t drawn);
 
 }  // namespace vd

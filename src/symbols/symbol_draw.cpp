@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <variant>
 
 namespace vd {
 
@@ -52,6 +54,19 @@ void push_poly(Sheet& sheet, std::vector<Vec2> points, bool closed, float width,
     sheet.shapes.emplace_back(std::move(poly));
 }
 
+// A symbol's path placed straight into the sheet, without a poly or a
+// point list of its own to move in afterwards.
+void push_placed_path(Sheet& sheet, const SymbolPath& path, const Placement& t, float width,
+                      std::optional<ShapeColour> fill, ShapeColour stroke) {
+    ShapePoly& poly = std::get<ShapePoly>(sheet.shapes.emplace_back(std::in_place_type<ShapePoly>));
+    poly.closed = path.closed;
+    poly.width = width;
+    poly.fill = fill;
+    poly.stroke = stroke;
+    poly.points.reserve(path.points.size());
+    for (const Vec2 p : path.points) poly.points.push_back(t.apply(p));
+}
+
 Vec2 lerp(Vec2 a, Vec2 b, float t) { return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 // The stand-in for a symbol the table lacks: the wire with a short slash
@@ -89,14 +104,8 @@ void generic_pictogram(Sheet& sheet, Vec2 from, Vec2 to, bool with_leads, ShapeC
 void symbol_emit(Sheet& sheet, const SymbolDef& def, Vec2 pos, float scale, float angle_deg,
                  bool flip_x, bool flip_y, ShapeColour style, float line_width) {
     const Placement t = placement(pos, scale, angle_deg, flip_x, flip_y);
-    const auto transformed = [&](const std::vector<Vec2>& points) {
-        std::vector<Vec2> out;
-        out.reserve(points.size());
-        for (const Vec2 p : points) out.push_back(t.apply(p));
-        return out;
-    };
     for (const SymbolPath& p : def.paths) {
-        if (p.closed) push_poly(sheet, transformed(p.points), true, line_width, fill_of(p.fill, style), style);
+        if (p.closed) push_placed_path(sheet, p, t, line_width, fill_of(p.fill, style), style);
     }
     for (const SymbolCircle& c : def.circles) {
         if (!c.full) continue;
@@ -111,7 +120,7 @@ void symbol_emit(Sheet& sheet, const SymbolDef& def, Vec2 pos, float scale, floa
         sheet.shapes.emplace_back(circle);
     }
     for (const SymbolPath& p : def.paths) {
-        if (!p.closed) push_poly(sheet, transformed(p.points), false, line_width, std::nullopt, style);
+        if (!p.closed) push_placed_path(sheet, p, t, line_width, std::nullopt, style);
     }
     for (const SymbolCircle& c : def.circles) {
         if (c.full) continue;

@@ -117,6 +117,8 @@ void parse_element(std::string_view element, std::vector<SymbolPath>& out) {
 
 struct Table {
     std::unordered_map<std::uint32_t, SymbolDef> entries;
+    // The entries by id (ids are small): a lookup while drawing is one load.
+    std::vector<const SymbolDef*> by_id;
 };
 
 // The extra symbol of an RCBO (a breaker with its residual-current loop),
@@ -138,6 +140,10 @@ Table build_table() {
     rcbo.out = Vec2{45.0f, 0.0f};
     rcbo.bbox = Rect4{-44.0f, -34.0f, 45.0f, 0.0f};
     table.entries.insert_or_assign(900u, std::move(rcbo));
+    std::uint32_t largest = 0;
+    for (const auto& [id, def] : table.entries) largest = std::max(largest, id);
+    table.by_id.assign(static_cast<std::size_t>(largest) + 1, nullptr);
+    for (const auto& [id, def] : table.entries) table.by_id[id] = &def;
     return table;
 }
 
@@ -207,9 +213,8 @@ SymbolDef symbol_def_from_record(const SymbolRecord& row) {
 }
 
 const SymbolDef* symbol_table_get(std::uint32_t id) {
-    const auto& entries = table().entries;
-    const auto it = entries.find(id);
-    return it == entries.end() ? nullptr : &it->second;
+    const auto& by_id = table().by_id;
+    return id < by_id.size() ? by_id[id] : nullptr;
 }
 
 std::size_t symbol_table_size() { return table().entries.size(); }

@@ -1,5 +1,8 @@
 #include "app/diagram_pages.h"
 
+#include "model/examples.h"
+#include "schema/schema_sheets.h"
+
 #include <gtest/gtest.h>
 
 namespace vd {
@@ -47,6 +50,42 @@ TEST(DiagramPages, AnElementOnNoSheetLeavesThePageAndThePageNeverPassesTheLast) 
     // Hit areas of another variant (plan elements) never match.
     EXPECT_FALSE(target_is_element(SheetTarget{{2, 4, 8}, {}}, Selection{SelectionKind::Kring, 8}));
     EXPECT_TRUE(target_is_element(SheetTarget{{0, 4, 8}, {}}, Selection{SelectionKind::Kring, 8}));
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// The tab draws only the sheet on screen, also in the frame in which a new
+// selection moves it to another sheet.
+TEST(DiagramPages, TheShownSheetIsDrawnAsInTheWholeDiagram) {
+    const Project house = household_example();
+    const std::vector<AreiFinding> findings = arei_check(house);
+    const Kring* last = nullptr;
+    for (const Rcd& g : house.rcds)
+        for (const Kring& k : g.kringen) last = &k;
+    ASSERT_NE(last, nullptr);
+    const Selection circuit{SelectionKind::Kring, last->id};
+    const std::vector<Sheet> whole = schema_sheets_build(house, 4, last->id, findings);
+    ASSERT_GT(whole.size(), 1u);
+
+    Selection seen;
+    std::size_t page = 0;
+    std::vector<Sheet> shown = shown_schema_sheets(house, circuit, seen, page, findings);
+    ASSERT_EQ(shown.size(), whole.size());
+    EXPECT_GT(page, 0u);
+    EXPECT_EQ(shown[page], whole[page]);
+    EXPECT_TRUE(shown[0].shapes.empty());
+
+    // Paging on, and past the last sheet: the page on screen is drawn.
+    for (const std::size_t chosen : {std::size_t{0}, whole.size() + 3}) {
+        page = chosen;
+        shown = shown_schema_sheets(house, circuit, seen, page, findings);
+        ASSERT_LT(page, whole.size());
+        EXPECT_EQ(shown[page], whole[page]);
+    }
 }
 
 }  // namespace

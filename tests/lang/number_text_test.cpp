@@ -81,6 +81,14 @@ TEST(FormatDecimal, RoundsTheStoredValue) {
 TEST(FormatDecimal, LargestFloatFitsWithManyDecimals) {
     const std::string text = format_decimal(-std::numeric_limits<float>::max(), 5);
     EXPECT_EQ(text, "-340282346638528859811704183484516925440,00000");
+    // Up to 16 decimals are written on the stack, more in the string itself.
+    for (const int decimals : {16, 17, 40}) {
+        SCOPED_TRACE(decimals);
+        EXPECT_EQ(format_decimal(-std::numeric_limits<float>::max(), decimals),
+                  "-340282346638528859811704183484516925440," + std::string(static_cast<std::size_t>(decimals), '0'));
+    }
+    EXPECT_EQ(format_decimal(0.1f, 16), "0,1000000014901161");
+    EXPECT_EQ(format_decimal(0.1f, 17), "0,10000000149011612");
 }
 
 TEST(FormatAmountOrUnknown, Cases) {

@@ -2,6 +2,11 @@
 // exactly as the scans through the project and the link list do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/designations.h"
 #include "model/lookup.h"
 #include "model/model_fixtures.h"
@@ -46,6 +51,16 @@ TEST(PointIndexLookups, AnswersAsTheScanDoes) {
         EXPECT_EQ(index.home(id).kring, point_home(p.rcds, id).kring);
         EXPECT_EQ(index.home(id).group, point_home(p.rcds, id).group);
     }
+
+    // The same with one id far above the others, which a direct table by
+    // id would not hold.
+    p.loose.push_back(point(1'000'000'000'000ull, PointKind::Bel));
+    const PointIndex sparse(p);
+    for (const std::uint64_t id : {0ull, 20ull, 21ull, 22ull, 40ull, 99ull, 1'000'000'000'000ull}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(sparse.point(id), find_point(p, id));
+        EXPECT_EQ(sparse.home(id).kring, point_home(p.rcds, id).kring);
+    }
 }
 
 TEST(PointIndexLookups, EmptyProject) {
@@ -53,6 +68,102 @@ TEST(PointIndexLookups, EmptyProject) {
     const PointIndex index(p);
     EXPECT_EQ(index.point(0), nullptr);
     EXPECT_EQ(index.home(1).kring, nullptr);
+    EXPECT_EQ(index.place(1), index.size());
+}
+
+TEST(IdPositionLookups, FirstAndLastAsAScanFindsThem) {
+    // Small ids (a direct table) and ids far apart (sorted), each with
+    // repeats, an id 0 and ids that are not there.
+    const std::vector<std::vector<std::uint64_t>> lists = {
+        {5, 3, 5, 0, 9, 3, 3},
+        {1'000'000'000'000ull, 7, 1'000'000'000'000ull, 0, ~0ull, 7, ~0ull},
+        {},
+    };
+    for (const std::vector<std::uint64_t>& ids : lists) {
+        const IdPositions first(ids);
+        const IdPositions last(ids, true);
+        std::vector<std::uint64_t> asked = {0, 1, 2, 3, 4, 5, 7, 9, 10, 1'000'000'000'000ull, ~0ull, ~0ull - 1};
+        for (const std::uint64_t id : asked) {
+            SCOPED_TRACE(id);
+            std::size_t f = IdPositions::npos;
+            std::size_t l = IdPositions::npos;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                if (ids[i] != id) continue;
+                if (f == IdPositions::npos) f = i;
+                l = i;
+            }
+            EXPECT_EQ(first.find(id), f);
+            EXPECT_EQ(last.find(id), l);
+        }
+    }
+}
+
+TEST(PointIndexLookups, OnePlacePerId) {
+    Project p = test::project_with({group(1, {kring(2, {point(30, PointKind::Lichtpunt), point(20, PointKind::Bel)}),
+                                              kring(3, {point(20, PointKind::Lichtpunt)})})});
+    p.loose.push_back(point(10, PointKind::Bel));
+    const PointIndex index(p);
+    EXPECT_EQ(index.size(), 4u);
+    std::vector<std::size_t> places;
+    for (const std::uint64_t id : {10, 20, 30}) {
+        SCOPED_TRACE(id);
+        ASSERT_LT(index.place(id), index.size());
+        places.push_back(index.place(id));
+    }
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());
+    EXPECT_EQ(index.place(99), index.size());
+}
+
+TEST(PointDesignationLookups, AnswersAsTheDesignationMapDoes) {
+    // A switch with a lamp, a push button of the second circuit steering the
+    // first circuit's lamp through a module, id 20 in two circuits, an own
+    // number, an unprotected circuit without letter and a loose point.
+    Point sw = point(10, PointKind::Schakelaar);
+    sw.drives = {11};
+    Point button = point(31, PointKind::Drukknop);
+    button.domo = 32;
+    button.drives = {12};
+    Point own = point(21, PointKind::Contactdoos);
+    own.number = " K7 ";
+    Kring direct = kring(5, {point(40, PointKind::Toestel, 100), point(20, PointKind::Toestel)});
+    direct.prot.kind = ProtectionKind::Geen;
+    Project p = test::project_with(
+        {group(1, {kring(2, {sw, point(11, PointKind::Lichtpunt), point(12, PointKind::Lichtpunt),
+                             point(20, PointKind::Contactdoos)}),
+                   kring(3, {button, point(32, PointKind::Domotica), own}), direct})});
+    p.loose.push_back(point(50, PointKind::Lichtpunt));
+    // The button is numbered with the lamp it steers, in the first circuit;
+    // id 20 keeps its first designation; loose and missing points have none.
+    const std::vector<std::pair<std::uint64_t, std::string>> expected = {
+        {10, "A1"}, {11, "A1"}, {12, "A2"}, {31, "A2"}, {20, "A3"}, {32, "B1"},
+        {21, "K7"}, {40, "1"},  {50, ""},   {99, ""}};
+    const PointCodes codes = point_codes(p);
+    const PointDesignations designations(p);
+    for (const auto& [id, code] : expected) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(designations.code(id), code);
+        const auto it = codes.find(id);
+        EXPECT_EQ(it != codes.end() ? it->second : "", code);
+    }
+    EXPECT_EQ(codes.size(), 8u);
+
+    // The labels as the designation list gives them, also for a module that
+    // steers a lamp of its own circuit: numbered by no row, it takes its
+    // place in the circuit.
+    Point button2 = point(61, PointKind::Drukknop);
+    button2.domo = 32;
+    button2.drives = {62};
+    p.rcds[0].kringen[1].points.push_back(button2);
+    p.rcds[0].kringen[1].points.push_back(point(62, PointKind::Lichtpunt, 0, "Bad"));
+    const std::vector<PointCodeEntry> list = point_code_list(p);
+    const PointDesignations again(p);
+    EXPECT_EQ(again.code(32), "");
+    EXPECT_EQ(again.label(32), "B2 Domoticamodule");
+    for (const std::uint64_t id : {10, 11, 12, 20, 21, 31, 32, 40, 50, 61, 62, 99}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(again.label(id), point_label(list, id));
+    }
 }
 
 TEST(ControlLinkIndexLookups, AnswersAsTheLinkListDoes) {
@@ -102,10 +213,12 @@ TEST(PointLabelsIndex, FirstEntryOfAPointCounts) {
     p.loose.push_back(point(14, PointKind::Lichtpunt));
     const std::vector<PointCodeEntry> list = point_code_list(p);
     const PointLabels labels(p);
+    const PointDesignations designations(p);
     EXPECT_EQ(labels.list().size(), list.size());
     for (const std::uint64_t id : {10, 11, 14, 20, 99}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(labels.label(id), point_label(list, id));
+        EXPECT_EQ(designations.label(id), point_label(list, id));
     }
     EXPECT_EQ(labels.label(20), "A2 Contactdoos (Bureau)");
     EXPECT_EQ(labels.label(14), "(verwijderd punt)");

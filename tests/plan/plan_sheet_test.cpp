@@ -12,6 +12,7 @@
 #include "plan/opening_draw.h"
 #include "plan/plan_labels.h"
 #include "plan/plan_sheet.h"
+#include "plan/rect_grid.h"
 #include "symbols/symbol_ids.h"
 
 namespace vd {
@@ -153,7 +154,6 @@ std::vector<Rect4> every_wall_square(Vec2 a, Vec2 b) {
     return out;
 }
 
-bool overlaps(const Rect4& a, const Rect4& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
 
 // Only the squares that can touch a label are looked at: exactly those of
 // the whole wall that overlap the region, for walls in, across, along and
@@ -178,7 +178,7 @@ TEST(WallLabelObstacles, TheSquaresInTheRegionAreThoseOfTheWholeWall) {
     for (const Case& c : cases) {
         std::vector<Rect4> expected;
         for (const Rect4& square : every_wall_square(c.a, c.b))
-            if (overlaps(square, region)) expected.push_back(square);
+            if (rects_overlap(square, region)) expected.push_back(square);
         std::vector<Rect4> got;
         wall_label_obstacles(c.a, c.b, region, got);
         EXPECT_EQ(got, expected) << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y;

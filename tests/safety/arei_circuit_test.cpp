@@ -121,6 +121,28 @@ TEST(AreiCircuit, FeedingCircuitWithoutProtection) {
     EXPECT_EQ(x->args[1], "?");
 }
 
+TEST(AreiCircuit, ACircuitWithoutLetterIsNamedByItsConnection) {
+    Project p = quiet_project();
+    Rcd rem = make_group(1, "REM", 0, 63);
+    rem.breaker = true;
+    Kring feed = make_kring(2, 0, 6.0f);
+    feed.prot.kind = ProtectionKind::Geen;
+    feed.feeds = 9;
+    rem.kringen.push_back(feed);
+    p.rcds.push_back(rem);
+    p.boards.push_back({9, "Garage", ""});
+    auto x = first_with_key(arei_check(p), "arei.voeding_zonder_automaat");
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->args[0], "naar Garage");
+    // An earlier circuit with the same id is the one its id names.
+    Rcd before = make_group(3, "Diff", 30, 40);
+    before.kringen.push_back(make_kring(2));
+    p.rcds.insert(p.rcds.begin(), before);
+    x = first_with_key(arei_check(p), "arei.voeding_zonder_automaat");
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->args[0], "kring A");
+}
+
 TEST(AreiCircuit, CableDescription) {
     struct Case {
         const char* kind;

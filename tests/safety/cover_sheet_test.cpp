@@ -48,6 +48,11 @@ TEST(CoverSheet, ComplianceState) {
     EXPECT_TRUE(has_text(s, "1 kring, 1 punt"));
     EXPECT_TRUE(has_text(s, "21,5 Ω"));
     EXPECT_TRUE(has_text(s, "niet gemeten"));  // the insulation
+
+    // The frame passes the findings it already has: the same cover, and the
+    // state counts exactly the findings given.
+    EXPECT_EQ(cover_sheet(q, {}, arei_check(q)), s);
+    EXPECT_TRUE(has_text(cover_sheet(q, {}, {}), "in orde"));
 }
 
 TEST(CoverSheet, ContentsShowsAtMostFourteenEntries) {

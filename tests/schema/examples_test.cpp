@@ -8,6 +8,7 @@
 #include "draw/pdf_writer.h"
 #include "model/examples.h"
 #include "schema/multiwire.h"
+#include "safety/arei.h"
 #include "schema/schema_sheets.h"
 
 namespace vd {
@@ -48,6 +49,49 @@ TEST(SchemaExamples, DiagramsDoNotOverlap) {
         std::vector<Sheet> all = single;
         all.insert(all.end(), multi.begin(), multi.end());
         std::ofstream(e.pdf, std::ios::binary) << pdf_write(all, PdfMeta{});
+    }
+}
+
+}  // namespace
+}  // namespace vd
+
+namespace vd {
+namespace {
+
+// The screen draws one sheet of the single-line diagram: that sheet is the
+// same as in the whole diagram, the others keep their targets and are blank.
+TEST(SchemaExamples, OneDrawnSheetMatchesTheWholeDiagram) {
+    const Project house = household_example();
+    const std::vector<AreiFinding> findings = arei_check(house);
+    // A circuit far down the diagram, with a point.
+    const Kring* last = nullptr;
+    for (const Rcd& g : house.rcds)
+        for (const Kring& c : g.kringen)
+            if (!c.points.empty()) last = &c;
+    ASSERT_NE(last, nullptr);
+    ASSERT_GE(house.rcds.size(), 2u);
+    const Kring& k = *last;
+    struct Selected {
+        std::uint64_t kind, id;
+    };
+    for (const Selected sel : {Selected{0, 0}, Selected{4, k.id}, Selected{5, k.points.empty() ? 0 : k.points[0].id},
+                               Selected{3, house.rcds[1].id}}) {
+        SCOPED_TRACE(sel.kind);
+        const std::vector<Sheet> whole = schema_sheets_build(house, sel.kind, sel.id, findings);
+        ASSERT_GT(whole.size(), 1u);
+        for (std::size_t drawn = 0; drawn <= whole.size(); ++drawn) {
+            SCOPED_TRACE(drawn);
+            const std::vector<Sheet> one = schema_sheets_build(house, sel.kind, sel.id, findings, drawn);
+            ASSERT_EQ(one.size(), whole.size());
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                if (i == drawn) {
+                    EXPECT_EQ(one[i], whole[i]);
+                } else {
+                    EXPECT_EQ(one[i].targets, whole[i].targets);
+                    EXPECT_TRUE(one[i].shapes.empty());
+                }
+            }
+        }
     }
 }
 
