@@ -96,7 +96,9 @@ TEST(AreiCircuit, CablePresence) {
     EXPECT_FALSE(has_key(arei_check(one_circuit(empty)), "arei.geen_punten"));
 }
 
-TEST(AreiCircuit, FeedingCircuitWithoutProtection) {
+// A circuit without protection of its own feeding the sub-board "Garage"
+// from a 63 A group with a breaker.
+Project garage_fed_without_protection() {
     Project p = quiet_project();
     Rcd rem = make_group(1, "REM", 0, 63);
     rem.breaker = true;
@@ -106,6 +108,11 @@ TEST(AreiCircuit, FeedingCircuitWithoutProtection) {
     rem.kringen.push_back(feed);
     p.rcds.push_back(rem);
     p.boards.push_back({9, "Garage", ""});
+    return p;
+}
+
+TEST(AreiCircuit, FeedingCircuitWithoutProtection) {
+    Project p = garage_fed_without_protection();
     auto f = arei_check(p);
     EXPECT_TRUE(has_key(f, "arei.voeding_zonder_automaat"));
     auto x = first_with_key(f, "arei.voeding_onbeveiligd");
@@ -122,15 +129,7 @@ TEST(AreiCircuit, FeedingCircuitWithoutProtection) {
 }
 
 TEST(AreiCircuit, ACircuitWithoutLetterIsNamedByItsConnection) {
-    Project p = quiet_project();
-    Rcd rem = make_group(1, "REM", 0, 63);
-    rem.breaker = true;
-    Kring feed = make_kring(2, 0, 6.0f);
-    feed.prot.kind = ProtectionKind::Geen;
-    feed.feeds = 9;
-    rem.kringen.push_back(feed);
-    p.rcds.push_back(rem);
-    p.boards.push_back({9, "Garage", ""});
+    Project p = garage_fed_without_protection();
     auto x = first_with_key(arei_check(p), "arei.voeding_zonder_automaat");
     ASSERT_TRUE(x);
     EXPECT_EQ(x->args[0], "naar Garage");
