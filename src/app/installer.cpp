@@ -4,7 +4,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/data_dir.h"
 #include "json/reader.h"
 #include "json/writer.h"
 #include "lang/tr.h"
@@ -94,12 +93,6 @@ std::optional<std::string> save_installer_at(const std::optional<std::filesystem
         return error;
     }
     return std::nullopt;
-}
-
-std::optional<Installer> read_installer() { return read_installer_at(data_dir()); }
-
-std::optional<std::string> save_installer(const Installer& installer) {
-    return save_installer_at(data_dir(), installer);
 }
 
 }  // namespace vd

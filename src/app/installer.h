@@ -33,8 +33,4 @@ std::optional<Installer> read_installer_at(const std::optional<std::filesystem::
 std::optional<std::string> save_installer_at(const std::optional<std::filesystem::path>& data_folder,
                                              const Installer& installer);
 
-// The same in the data folder.
-std::optional<Installer> read_installer();
-std::optional<std::string> save_installer(const Installer& installer);
-
 }  // namespace vd

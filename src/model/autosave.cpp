@@ -23,15 +23,6 @@ bool write_autosave(const Project& project, const fs::path& file, std::string* e
     return platform::write_file_atomic(file, project_autosave_text(project), error);
 }
 
-bool autosave_project(const Project& project, std::string* error) {
-    const std::optional<fs::path> path = autosave_path();
-    if (!path) {
-        if (error) *error = "no data folder";
-        return false;
-    }
-    return write_autosave(project, *path, error);
-}
-
 ProjectRead project_from_autosave_text(std::string_view text) {
     json::Value tree;
     json::Error error;
@@ -172,12 +163,6 @@ bool autosave_holds(const fs::path& file, const Project& project) {
     take_over_read_project(*read.project);
     read.project->project_id = project.project_id;
     return project_autosave_text(*read.project) == project_autosave_text(project);
-}
-
-AutosaveRestore restore_autosave() {
-    const std::optional<fs::path> path = autosave_path();
-    if (!path) return {};
-    return restore_autosave_from(*path);
 }
 
 }  // namespace vd

@@ -37,10 +37,6 @@ inline constexpr std::string_view kVersionMarkerKey = "_velduran_versie";
 bool write_autosave(const Project& project, const std::filesystem::path& file,
                     std::string* error = nullptr);
 
-// The autosave of the open project into the data folder. False when there is
-// no data folder or the write failed; the old autosave then stays intact.
-bool autosave_project(const Project& project, std::string* error = nullptr);
-
 // Reads an autosave's text: parsed into a tree, refused when the document
 // carries the version marker, then read by `project_from_value`.
 ProjectRead project_from_autosave_text(std::string_view text);
@@ -66,9 +62,6 @@ AutosaveRestore read_autosave_from(const std::filesystem::path& file);
 // from, it is kept aside (`keep_autosave_aside`) so that the next autosave
 // does not replace it.
 AutosaveRestore restore_autosave_from(const std::filesystem::path& file);
-
-// `restore_autosave_from` the data folder's autosave; nothing without one.
-AutosaveRestore restore_autosave();
 
 // Whether the autosave `file` holds the same work as `project`: the same
 // document once the project identity, which every opening of a file without
