@@ -69,6 +69,7 @@ TEST(NumberText, DefaultTextHasTheDecimalsTheValueNeedsAndACcomma) {
         {-0.0, 2, "", "0"},
         {-1.25, 2, "", "-1,25"},
         {4000000000.0, 0, " W", "4000000000 W"},
+        {16777217.0, 0, "", "16777217"},  // more than a float holds
     };
     for (const Case& c : cases) {
         EXPECT_EQ(default_number_text(c.value, c.max_decimals, c.suffix), c.text) << c.value;

@@ -25,8 +25,7 @@ constexpr float kBoxPaddingY = 7.0f;
 // does not jump while the value's text grows and shrinks.
 constexpr float kValueBoxMinWidth = 64.0f;
 constexpr float kGrabRadius = 8.0f;
-// Enough for any double ImGui's rounding format writes, and for any number
-// a user types.
+// Room for any number a user types.
 constexpr int kTextRoom = 64;
 
 // Keys of a typing session's start value in the window's storage, beside
@@ -91,9 +90,10 @@ std::optional<double> parse_text(std::string_view typed, const NumberText& text,
 }
 
 // The printf format the behaviours round a moved value to.
-std::string rounding_format(bool whole, int max_decimals) {
-    if (whole) return "%.0f";
-    return "%." + std::to_string(std::clamp(max_decimals, 0, 9)) + "f";
+const char* rounding_format(bool whole, int max_decimals) {
+    static constexpr const char* kFormats[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",
+                                               "%.5f", "%.6f", "%.7f", "%.8f", "%.9f"};
+    return kFormats[whole ? 0 : std::clamp(max_decimals, 0, 9)];
 }
 
 double snap_to_step(double value, double min, double max, double step) {
@@ -217,8 +217,8 @@ Response number_box(std::string_view name, double& value, const BoxSpec& spec) {
     }
     Response r;
     double moved = value;
-    const std::string format = rounding_format(spec.whole, spec.max_decimals);
-    if (ImGui::DragBehavior(id, ImGuiDataType_Double, &moved, spec.speed, &spec.min, &spec.max, format.c_str(),
+    if (ImGui::DragBehavior(id, ImGuiDataType_Double, &moved, spec.speed, &spec.min, &spec.max,
+                            rounding_format(spec.whole, spec.max_decimals),
                             ImGuiSliderFlags_None)) {
         moved = snap_to_step(moved, spec.min, spec.max, spec.step);
         if (moved != value) {
@@ -280,12 +280,12 @@ Response slider_number(std::string_view name, double& value, const SliderSpec& s
         if (ranged && GImGui->ActiveId != id) activate(id, hovered, false);
         double moved = value;
         ImRect grab;
-        const std::string format = rounding_format(whole, spec.max_decimals);
         // The behaviour reads the pointer against the rail less the grab's
         // radius at both ends, where paint_rail puts the grab's centre.
         const ImRect inner(ImVec2(bb.Min.x + kGrabRadius - 4.0f, bb.Min.y), ImVec2(bb.Max.x - kGrabRadius + 4.0f, bb.Max.y));
         if (ranged && ImGui::SliderBehavior(inner, id, ImGuiDataType_Double, &moved, &spec.min, &spec.max,
-                                            format.c_str(), ImGuiSliderFlags_None, &grab)) {
+                                            rounding_format(whole, spec.max_decimals), ImGuiSliderFlags_None,
+                                            &grab)) {
             moved = snap_to_step(moved, spec.min, spec.max, spec.step);
             if (moved != value) {
                 value = moved;
@@ -363,12 +363,21 @@ Response slider_as_double(std::string_view id, T& value, const SliderSpec& spec,
 
 std::string default_number_text(double value, int max_decimals, std::string_view suffix) {
     std::string text;
-    const auto f = static_cast<float>(value);
-    const int most = std::clamp(max_decimals, 0, 9);
-    for (int decimals = 0; decimals <= most; ++decimals) {
-        text = format_decimal(f, decimals);
-        const std::optional<double> back = read_number(text);
-        if (back && static_cast<float>(*back) == f) break;
+    // Whole values are written from the double, so that a count above what
+    // a float holds exactly (16777217) reads as itself.
+    constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+    if (std::trunc(value) == value && std::fabs(value) < kExactWhole) {
+        char buf[24];
+        const auto whole = static_cast<std::int64_t>(value);  // -0.0 gives 0
+        text.assign(buf, std::to_chars(buf, buf + sizeof buf, whole).ptr);
+    } else {
+        const auto f = static_cast<float>(value);
+        const int most = std::clamp(max_decimals, 0, 9);
+        for (int decimals = 0; decimals <= most; ++decimals) {
+            text = format_decimal(f, decimals);
+            const std::optional<double> back = read_number(text);
+            if (back && static_cast<float>(*back) == f) break;
+        }
     }
     text += suffix;
     return text;
