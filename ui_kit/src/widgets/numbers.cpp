@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <system_error>
 
 #include <imgui_internal.h>
 
@@ -49,26 +47,6 @@ double start_value(ImGuiID id) {
     const auto low = static_cast<std::uint32_t>(storage.GetInt(salted(id, kStartLowSalt), 0));
     const auto high = static_cast<std::uint32_t>(storage.GetInt(salted(id, kStartHighSalt), 0));
     return std::bit_cast<double>((static_cast<std::uint64_t>(high) << 32) | low);
-}
-
-std::string_view trim_blanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::optional<double> read_number(std::string_view text) {
-    std::string number(text);
-    std::replace(number.begin(), number.end(), ',', '.');
-    const char* begin = number.data();
-    const char* end = begin + number.size();
-    if (begin != end && *begin == '+') ++begin;
-    if (begin == end) return std::nullopt;
-    double value = 0.0;
-    const std::from_chars_result r = std::from_chars(begin, end, value);
-    if (r.ec != std::errc{} || r.ptr != end) return std::nullopt;
-    return value;
 }
 
 // What the widget's value reads as, and what a typing session starts from.
@@ -362,34 +340,13 @@ Response slider_as_double(std::string_view id, T& value, const SliderSpec& spec,
 }  // namespace
 
 std::string default_number_text(double value, int max_decimals, std::string_view suffix) {
-    std::string text;
-    // Whole values are written from the double, so that a count above what
-    // a float holds exactly (16777217) reads as itself.
-    constexpr double kExactWhole = 9007199254740992.0;  // 2^53
-    if (std::trunc(value) == value && std::fabs(value) < kExactWhole) {
-        char buf[24];
-        const auto whole = static_cast<std::int64_t>(value);  // -0.0 gives 0
-        text.assign(buf, std::to_chars(buf, buf + sizeof buf, whole).ptr);
-    } else {
-        const auto f = static_cast<float>(value);
-        const int most = std::clamp(max_decimals, 0, 9);
-        for (int decimals = 0; decimals <= most; ++decimals) {
-            text = format_decimal(f, decimals);
-            const std::optional<double> back = read_number(text);
-            if (back && static_cast<float>(*back) == f) break;
-        }
-    }
+    std::string text = format_decimal_as_needed(value, max_decimals);
     text += suffix;
     return text;
 }
 
 std::optional<double> default_number_parse(std::string_view text, std::string_view suffix) {
-    std::string_view rest = trim_blanks(text);
-    const std::string_view unit = trim_blanks(suffix);
-    if (!unit.empty() && rest.ends_with(unit)) rest = trim_blanks(rest.substr(0, rest.size() - unit.size()));
-    const std::optional<double> value = read_number(rest);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
+    return parse_decimal(text, suffix);
 }
 
 std::optional<double> typed_number(std::optional<double> parsed, double min, double max, bool whole) {
