@@ -71,8 +71,8 @@ struct SliderSpec {
 
 // A drag value of its natural width (its text, at least the theme's minimum
 // width). The response is `changed` in a frame that wrote the value. A typed
-// number the stored type cannot hold (1e39 for a float, -1 for a count)
-// changes nothing.
+// number that the stored type cannot hold once the range is applied (1e39
+// for a float, 5e9 for a 32-bit count, both without a range) changes nothing.
 Response drag_value(std::string_view id, float& value, const DragSpec& spec);
 Response drag_value(std::string_view id, int& value, const DragSpec& spec);
 Response drag_value(std::string_view id, std::uint32_t& value, const DragSpec& spec);
