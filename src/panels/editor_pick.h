@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/selection.h"
 #include "model/project.h"
@@ -33,6 +36,18 @@ enum class PickOutcome : std::uint8_t {
 // is the caller's.
 PickOutcome pick_editor_row(Project& project, Selection selection, std::string_view row,
                             std::string_view value);
+
+// The entries of one combo row of an editor as the project stands: values
+// written as the project file writes them, their labels, and the current
+// value with the label it has when the list lacks it. None when the
+// selection names no element or its editor does not show the row.
+struct EditorChoices {
+    std::vector<std::string> values;
+    std::vector<std::string> labels;
+    std::string current;
+    std::string current_label;
+};
+std::optional<EditorChoices> editor_choices(const Project& project, Selection selection, std::string_view row);
 
 // The kind code and id written "K:ID" ("3:7", "1:0"); none for other text.
 std::optional<Selection> selection_from_text(std::string_view text);
