@@ -240,40 +240,47 @@ PickOutcome take_number(float& field, std::optional<float> typed, ValueRange ran
     return PickOutcome::Taken;
 }
 
+// The listed value a pick names; an empty text for the current value (the
+// extra first entry when the list lacks it), which changes nothing; none for
+// a value the row does not offer.
+std::optional<std::string> offered_entry(const EditorChoices& choices, std::string_view value) {
+    if (same_value(value, choices.current)) return std::string();
+    const auto it = std::find_if(choices.values.begin(), choices.values.end(),
+                                 [&](const std::string& v) { return same_value(value, v); });
+    if (it == choices.values.end()) return std::nullopt;
+    return *it;
+}
+
 }  // namespace
 
-std::optional<EditorChoices> editor_choices(const Project& project, Selection selection, std::string_view row) {
+std::optional<EditorChoices> card_choices(const Supply& supply, SelectionKind card, std::string_view row) {
     bool shown = false;
     EditorChoices c;
-    switch (selection.kind) {
-    case SelectionKind::Supply:
-        c = supply_choices(project.supply, row, shown);
-        break;
-    case SelectionKind::MainBoard:
-        c = board_choices(project.supply, row, shown);
-        break;
-    case SelectionKind::Rcd: {
-        const Rcd* g = find_rcd(project.rcds, selection.id);
-        if (g != nullptr) c = rcd_choices(project, *g, row, shown);
-        break;
-    }
-    default:
-        break;
-    }
+    if (card == SelectionKind::Supply) c = supply_choices(supply, row, shown);
+    else if (card == SelectionKind::MainBoard) c = board_choices(supply, row, shown);
     if (!shown) return std::nullopt;
     return c;
 }
 
-PickOutcome pick_editor_row(Project& project, Selection selection, std::string_view row, std::string_view value) {
-    Supply& s = project.supply;
+std::optional<EditorChoices> editor_choices(const Project& project, Selection selection, std::string_view row) {
+    if (selection.kind != SelectionKind::Rcd) return card_choices(project.supply, selection.kind, row);
+    const Rcd* g = find_rcd(project.rcds, selection.id);
+    if (g == nullptr) return std::nullopt;
+    bool shown = false;
+    EditorChoices c = rcd_choices(project, *g, row, shown);
+    if (!shown) return std::nullopt;
+    return c;
+}
+
+PickOutcome pick_card_row(Supply& s, SelectionKind card, std::string_view row, std::string_view value) {
     // Text and number rows first: they offer any text their parser reads.
-    if (selection.kind == SelectionKind::Supply) {
+    if (card == SelectionKind::Supply) {
         if (row == "feed_length_m") return take_number(s.feed_length_m, typed_number(value), kFeedLengthRange);
         if (row == "ean") {
             s.ean = std::string(value);
             return PickOutcome::Taken;
         }
-    } else if (selection.kind == SelectionKind::MainBoard) {
+    } else if (card == SelectionKind::MainBoard) {
         if (row == "board_name") {
             s.board_name = std::string(value);
             return PickOutcome::Taken;
@@ -282,37 +289,36 @@ PickOutcome pick_editor_row(Project& project, Selection selection, std::string_v
         if (row == "insulation_mohm")
             return take_number(s.insulation_mohm, insulation_parse(value), kInsulationRange);
         if (row == "simultaneity") return take_number(s.simultaneity, typed_number(value), kSimultaneityRange);
-    } else if (selection.kind == SelectionKind::Rcd) {
-        Rcd* g = nullptr;
-        for (Rcd& r : project.rcds) {
-            if (r.id == selection.id) g = &r;
-        }
-        if (g == nullptr) return PickOutcome::NotOffered;
-        if (row == "name") {
-            g->name = std::string(value);
-            return PickOutcome::Taken;
-        }
-        if (row == "letter") {
-            if (!g->breaker) return PickOutcome::NotOffered;
-            g->letter = normalised_letter(value);
-            return PickOutcome::Taken;
-        }
+    }
+    const std::optional<EditorChoices> choices = card_choices(s, card, row);
+    if (!choices) return PickOutcome::NotOffered;
+    const std::optional<std::string> entry = offered_entry(*choices, value);
+    if (!entry) return PickOutcome::NotOffered;
+    if (!entry->empty()) apply_supply(s, row, *entry);
+    return PickOutcome::Taken;
+}
+
+PickOutcome pick_editor_row(Project& project, Selection selection, std::string_view row, std::string_view value) {
+    if (selection.kind != SelectionKind::Rcd) return pick_card_row(project.supply, selection.kind, row, value);
+    Rcd* g = nullptr;
+    for (Rcd& r : project.rcds) {
+        if (r.id == selection.id) g = &r;
+    }
+    if (g == nullptr) return PickOutcome::NotOffered;
+    if (row == "name") {
+        g->name = std::string(value);
+        return PickOutcome::Taken;
+    }
+    if (row == "letter") {
+        if (!g->breaker) return PickOutcome::NotOffered;
+        g->letter = normalised_letter(value);
+        return PickOutcome::Taken;
     }
     const std::optional<EditorChoices> choices = editor_choices(project, selection, row);
     if (!choices) return PickOutcome::NotOffered;
-    // The current value is offered too (as the extra first entry when the
-    // list lacks it); choosing it changes nothing.
-    if (same_value(value, choices->current)) return PickOutcome::Taken;
-    const auto it = std::find_if(choices->values.begin(), choices->values.end(),
-                                 [&](const std::string& v) { return same_value(value, v); });
-    if (it == choices->values.end()) return PickOutcome::NotOffered;
-    if (selection.kind == SelectionKind::Rcd) {
-        for (Rcd& r : project.rcds) {
-            if (r.id == selection.id) apply_rcd(project, r, row, *it);
-        }
-    } else {
-        apply_supply(s, row, *it);
-    }
+    const std::optional<std::string> entry = offered_entry(*choices, value);
+    if (!entry) return PickOutcome::NotOffered;
+    if (!entry->empty()) apply_rcd(project, *g, row, *entry);
     return PickOutcome::Taken;
 }
 
