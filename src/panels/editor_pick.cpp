@@ -11,6 +11,8 @@
 #include "model/enums.h"
 #include "model/labels.h"
 #include "model/lookup.h"
+#include "panels/fire_classes.h"
+#include "panels/property_rules.h"
 #include "panels/rcd_editor_rules.h"
 #include "panels/supply_rules.h"
 
@@ -19,7 +21,6 @@ namespace vd {
 namespace {
 
 constexpr std::string_view kNone = "none";
-constexpr std::string_view kFireClasses[] = {"Aca", "B1ca", "B2ca", "Cca", "Dca", "Eca", "Fca"};
 
 std::string amps_label(std::uint32_t a) { return std::to_string(a) + " A"; }
 std::string ma_label(std::uint32_t ma) { return std::to_string(ma) + " mA"; }
@@ -157,7 +158,7 @@ EditorChoices supply_choices(const Supply& s, std::string_view row, bool& shown)
             c.labels.emplace_back(f);
         }
         c.current = s.feed_fire;
-        c.current_label = dash_or(s.feed_fire);
+        c.current_label = fire_class_extra_label(s.feed_fire);
     } else if (row == "s_fl") {
         for (std::string_view name : laying_variant_names()) {
             c.values.emplace_back(name);
@@ -311,7 +312,7 @@ PickOutcome pick_editor_row(Project& project, Selection selection, std::string_v
     }
     if (row == "letter") {
         if (!g->breaker) return PickOutcome::NotOffered;
-        g->letter = normalised_letter(value);
+        g->letter = normalise_letter(value);
         return PickOutcome::Taken;
     }
     const std::optional<EditorChoices> choices = editor_choices(project, selection, row);

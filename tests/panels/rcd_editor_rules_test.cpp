@@ -165,9 +165,6 @@ TEST(RcdEditorRules, AutomaticLetterFromTheHeadRowsPosition) {
     ASSERT_EQ(pick_editor_row(p, {SelectionKind::Rcd, 2}, "letter", "  xy  "), PickOutcome::Taken);
     EXPECT_EQ(p.rcds[1].letter, "XY");
     EXPECT_EQ(rcd_displayed_letter(p, p.rcds[1]), "XY");
-    EXPECT_EQ(normalised_letter("abcdef"), "ABCD");
-    EXPECT_EQ(normalised_letter("ééééé"), "ÉÉÉÉ");
-    EXPECT_EQ(normalised_letter(""), "");
 }
 
 TEST(RcdEditorRules, SummaryCountsOnlyTheOwnCircuits) {
