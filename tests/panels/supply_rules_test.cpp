@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "model/model_fixtures.h"
 #include "panels/editor_pick.h"
@@ -67,6 +69,17 @@ TEST(SupplyRules, FireClassFollowsANewCableKindOnly) {
     EXPECT_EQ(p.supply.feed_kind, "xvb");
     p.supply.feed_kind.clear();
     EXPECT_EQ(editor_choices(p, kSupply, "s_fk")->current_label, "-");
+}
+
+TEST(SupplyRules, EveryOfferedCableKindGetsItsFireClass) {
+    const std::set<std::string_view> eca = {"VOB", "VVB", "VFVB", "VGVB", "VOBst", "H07V-U", "H07V-R"};
+    ASSERT_EQ(feed_kind_values().size(), 22u);
+    for (std::string_view kind : feed_kind_values()) {
+        Project p = test::project_with({});
+        p.supply.feed_kind = "geen";
+        ASSERT_EQ(pick_editor_row(p, kSupply, "s_fk", kind), PickOutcome::Taken) << kind;
+        EXPECT_EQ(p.supply.feed_fire, eca.contains(kind) ? "Eca" : "Cca") << kind;
+    }
 }
 
 TEST(SupplyRules, MeterRatingIsCopiedIntoTheMainBreaker) {
