@@ -4,6 +4,7 @@
 // in its narrow or wide form, and the warning and note lines.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include <imgui.h>
 
 #include "panels/property_row.h"
+#include "widgets/frame.h"
+#include "widgets/response.h"
 
 namespace vd {
 
@@ -47,6 +50,23 @@ void two_columns(const char* id, Left&& left, Right&& right) {
     ImGui::TableNextColumn();
     right();
     ImGui::EndTable();
+}
+
+// A framed card whose content stays inside it: rows that fill the available
+// width (`text_row`, a badge at the right end) end at the frame's inner
+// edge, not at the window's, as they would in a plain group.
+template <class Content>
+void card_frame(const char* id, const kit::FrameStyle& style, Content&& content) {
+    const float width = std::max(kit::available_width() - style.margin.left - style.margin.right, 0.0f);
+    kit::FrameScope scope;
+    kit::begin_frame(scope, style, width);
+    if (ImGui::BeginTable(id, 1, ImGuiTableFlags_NoPadOuterX | ImGuiTableFlags_NoPadInnerX, ImVec2(width, 0.0f))) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        content();
+        ImGui::EndTable();
+    }
+    kit::end_frame(scope);
 }
 
 // The pole warning: wrapped, 12.5 px, in the danger colour.

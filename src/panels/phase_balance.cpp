@@ -9,6 +9,7 @@
 #include "lang/number_text.h"
 #include "lang/tr.h"
 #include "model/labels.h"
+#include "panels/editor_rows.h"
 #include "panels/phase_balance_rules.h"
 #include "widgets/badges.h"
 #include "widgets/buttons.h"
@@ -77,11 +78,7 @@ bool phase_balance_panel(App& app) {
     const Project& project = app.project;
     const PhaseBalanceFigures f = phase_balance_figures(project);
     ImGui::PushID("phase_balance");
-    kit::FrameScope scope;
-    kit::FrameStyle style = kit::surface_frame();
-    kit::begin_frame(scope, style, kit::available_width() - style.margin.left - style.margin.right);
-    installation_summary(project, f);
-    kit::end_frame(scope);
+    card_frame("summary", kit::surface_frame(), [&] { installation_summary(project, f); });
     bool clicked = false;
     if (project.supply.net != NetKind::N2x230) {
         kit::ButtonSpec spec;

@@ -90,17 +90,16 @@ void rcd_behind_card(const Project& project, const Rcd& g) {
     style.stroke_width = 1.0f;
     style.radius = 12.0f;
     style.margin = kit::margin_all(16.0f);
-    kit::FrameScope scope;
-    kit::begin_frame(scope, style, kit::available_width() - 32.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 4.0f));
-    const RcdSummary s = rcd_summary(g);
-    kit::muted_label(tr("panels.erachter", "Erachter"));
-    kit::text_row(tr("cover.kringen", "Kringen"), std::to_string(s.circuits));
-    kit::text_row(tr("panels.som_beveiligingen", "Som van de beveiligingen"), std::to_string(s.amps) + " A");
-    kit::text_row(tr("panels.uitvoering", "Uitvoering"),
-                  board_supply_label(g, project.supply.net, rcd_effective_poles(project, g)));
-    ImGui::PopStyleVar();
-    kit::end_frame(scope);
+    card_frame("rcd_behind", style, [&] {
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 4.0f));
+        const RcdSummary s = rcd_summary(g);
+        kit::muted_label(tr("panels.erachter", "Erachter"));
+        kit::text_row(tr("cover.kringen", "Kringen"), std::to_string(s.circuits));
+        kit::text_row(tr("panels.som_beveiligingen", "Som van de beveiligingen"), std::to_string(s.amps) + " A");
+        kit::text_row(tr("panels.uitvoering", "Uitvoering"),
+                      board_supply_label(g, project.supply.net, rcd_effective_poles(project, g)));
+        ImGui::PopStyleVar();
+    });
 }
 
 void rcd_drag_hint() {
@@ -110,15 +109,14 @@ void rcd_drag_hint() {
     style.stroke_width = 1.0f;
     style.radius = 10.0f;
     style.margin = kit::margin_all(12.0f);
-    kit::FrameScope scope;
-    kit::begin_frame(scope, style, kit::available_width() - 24.0f);
-    ImGui::PushTextWrapPos(0.0f);
-    kit::label(tr("panels.sleep_kringen_differentielen_in",
-                  "Sleep kringen of differentiëlen in de lijst links midden op dit onderdeel om ze erachter te "
-                  "zetten. Sleep het onderdeel zelf om de volgorde te veranderen."),
-               kit::regular(13.0f), kit::text_muted(), kit::available_width());
-    ImGui::PopTextWrapPos();
-    kit::end_frame(scope);
+    card_frame("rcd_drag_hint", style, [] {
+        ImGui::PushTextWrapPos(0.0f);
+        kit::label(tr("panels.sleep_kringen_differentielen_in",
+                      "Sleep kringen of differentiëlen in de lijst links midden op dit onderdeel om ze erachter te "
+                      "zetten. Sleep het onderdeel zelf om de volgorde te veranderen."),
+                   kit::regular(13.0f), kit::text_muted());
+        ImGui::PopTextWrapPos();
+    });
 }
 
 }  // namespace
