@@ -44,8 +44,12 @@ void estimated_load_row(const Project& project, const PhaseBalanceFigures& f) {
                         "de teller."));
     const std::string badge =
         tr_values("panels.a_a", "{} A van {} A", format_decimal(f.estimated_a, 1), project.supply.amps);
-    const float badge_width = kit::layout_glyph(badge, kit::medium(12.0f)).size.x + 24.0f;
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetContentRegionMax().x - badge_width));
+    // The badge's own width (its text and 18 of margins), so that it ends at
+    // the row's right edge.
+    const float badge_width = kit::layout_glyph(badge, kit::medium(12.0f)).size.x + 18.0f;
+    ImGui::SameLine();
+    const float room = ImGui::GetContentRegionAvail().x - badge_width;
+    if (room > 0.0f) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + room);
     kit::tone_badge(std::nullopt, badge, tone_of(f.tone));
 }
 
