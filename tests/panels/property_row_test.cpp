@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +54,27 @@ TEST(PropertyRowUi, ClickingTheHelpIconOpensItsLinkAtOnce) {
     ASSERT_TRUE(ui.click(kHelp, draw));
     EXPECT_EQ(kit::take_requested_urls(), std::vector<std::string>{help_topic_url(HelpTopic::Kabel)});
     EXPECT_EQ(link->label, "Hoe lees ik dit af?");
+}
+
+TEST(PropertyRowUi, TheStackedRowPutsTheEditorUnderItsLabelLineAndLinksItsTopic) {
+    test::UiHarness ui;
+    kit::take_requested_urls();
+    std::string ean;
+    const auto draw = [&] {
+        stacked_property_row("EAN-code", kHelp, static_cast<std::uint8_t>(HelpTopic::Kabel),
+                             [&] { return kit::text_field("ean", ean, "").changed; });
+    };
+    ui.frame(draw);
+    const kit::ItemRecord* label = ui.find("EAN-code");
+    const kit::ItemRecord* field = ui.find("ean");
+    const kit::ItemRecord* icon = ui.find(kHelp);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(field->min.x, label->min.x);
+    EXPECT_FLOAT_EQ(field->min.y, std::max(label->max.y, icon->max.y) + 4.0f);
+    ASSERT_TRUE(ui.click(kHelp, draw));
+    EXPECT_EQ(kit::take_requested_urls(), std::vector<std::string>{help_topic_url(HelpTopic::Kabel)});
 }
 
 TEST(PropertyRowUi, ASliderInARowTakesTheRailOfTheRuleForThatRowOnly) {

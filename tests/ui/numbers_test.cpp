@@ -211,13 +211,31 @@ TEST(NumberWidgets, TheSliderMovesInStepsAndItsValueBoxTakesTypedNumbers) {
     EXPECT_NE(size, 100);
     EXPECT_EQ((size - 30) % 5, 0);
     ui.frame(draw);
-    const ItemRecord* rail = ui.find("size");
-    ASSERT_NE(rail, nullptr);
-    EXPECT_FLOAT_EQ(rail->max.x - rail->min.x, 200.0f);
+    ASSERT_NE(ui.find("size"), nullptr);
+    const ItemRecord rail = *ui.find("size");  // the log is refilled every frame
+    EXPECT_FLOAT_EQ(rail.max.x - rail.min.x, 200.0f);
 
     start_typing(ui, "size_box", draw);
     type_and_enter(ui, "142", draw);
     EXPECT_EQ(size, 140);
+
+    // A press on the rail puts the grab's centre under the pointer: the
+    // ends lie a grab's radius in from the rail's ends.
+    struct Press {
+        float x;
+        int value;
+    };
+    for (const Press p : {Press{rail.min.x + 8.0f, 30}, Press{rail.max.x - 8.0f, 300},
+                          Press{(rail.min.x + rail.max.x) * 0.5f, 165}}) {
+        ui.frames(30, draw);
+        ui.move_mouse(ImVec2(p.x, (rail.min.y + rail.max.y) * 0.5f));
+        ui.frame(draw);
+        ui.set_mouse_button(ImGuiMouseButton_Left, true);
+        ui.frame(draw);
+        ui.set_mouse_button(ImGuiMouseButton_Left, false);
+        ui.frame(draw);
+        EXPECT_EQ(size, p.value) << p.x - rail.min.x;
+    }
 }
 
 // A formatter of the caller's own: two decimals with a point, as the one

@@ -258,9 +258,11 @@ Response slider_number(std::string_view name, double& value, const SliderSpec& s
         if (ranged && GImGui->ActiveId != id) activate(id, hovered, false);
         double moved = value;
         ImRect grab;
-        // The behaviour reads the pointer against the rail less the grab's
-        // radius at both ends, where paint_rail puts the grab's centre.
-        const ImRect inner(ImVec2(bb.Min.x + kGrabRadius - 4.0f, bb.Min.y), ImVec2(bb.Max.x - kGrabRadius + 4.0f, bb.Max.y));
+        // The behaviour maps the pointer onto its rectangle less 2 and half
+        // its grab at both ends; that span is made the one between the grab
+        // centres paint_rail draws, kGrabRadius in from the rail's ends.
+        const float inset = kGrabRadius - 2.0f - ImGui::GetStyle().GrabMinSize * 0.5f;
+        const ImRect inner(ImVec2(bb.Min.x + inset, bb.Min.y), ImVec2(bb.Max.x - inset, bb.Max.y));
         if (ranged && ImGui::SliderBehavior(inner, id, ImGuiDataType_Double, &moved, &spec.min, &spec.max,
                                             rounding_format(whole, spec.max_decimals), ImGuiSliderFlags_None,
                                             &grab)) {

@@ -70,13 +70,18 @@ struct SliderSpec {
 };
 
 // A drag value of its natural width (its text, at least the theme's minimum
-// width). The response is `changed` in a frame that wrote the value.
+// width). The response is `changed` in a frame that wrote the value. A typed
+// number that the stored type cannot hold once the range is applied (1e39
+// for a float, 5e9 for a 32-bit count, both without a range) changes nothing.
 Response drag_value(std::string_view id, float& value, const DragSpec& spec);
 Response drag_value(std::string_view id, int& value, const DragSpec& spec);
 Response drag_value(std::string_view id, std::uint32_t& value, const DragSpec& spec);
 
 // A slider: the rail, then its value box (at least 64 wide) showing the
-// value's text; typing goes into the value box.
+// value's text. The value box is a drag value over the same range and steps,
+// and takes the typing. In the item log the rail is `id`, the value box
+// `id` followed by "_box". The response is the rail's, `changed` when either
+// part wrote the value.
 Response slider(std::string_view id, float& value, const SliderSpec& spec);
 Response slider(std::string_view id, int& value, const SliderSpec& spec);
 
