@@ -1,0 +1,82 @@
+#include "plan_ui/plan_side_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include <imgui.h>
+
+#include "lang/tr.h"
+#include "model/lookup.h"
+#include "panels/findings_box.h"
+#include "utf8/utf8.h"
+
+#include "widgets/composite.h"
+#include "widgets/labels.h"
+
+namespace vd {
+namespace {
+
+constexpr float kItemSpacing = 10.0f;
+
+// The place of an editor that a later version brings.
+void later_editor(std::uint32_t glyph, std::string_view title) {
+    kit::empty_state(utf8_of(glyph), title,
+                     tr("app.komt_in_volgende_versie", "Dit onderdeel komt in een volgende versie."), std::nullopt);
+}
+
+void installation_hint() {
+    kit::heading_label(tr("cover.installatie", "Installatie"));
+    kit::small_label(tr("panels.klik_kring_in_schema",
+                        "Klik op een kring in het schema of in de lijst links om ze aan te passen."));
+}
+
+// The editor of the selected element. An id that no record has shows no
+// editor: only the findings box follows.
+void installation_view(App& app) {
+    const Project& p = app.project;
+    const std::uint64_t id = app.selection.id;
+    switch (app.selection.kind) {
+        case SelectionKind::Supply:
+            later_editor(0xE2DE, tr("panels.aansluiting_teller", "Aansluiting (teller)"));
+            break;
+        case SelectionKind::MainBoard:
+            later_editor(0xE464, tr("model.hoofdbord", "Hoofdbord"));
+            break;
+        case SelectionKind::Rcd:
+            if (find_rcd(p.rcds, id) != nullptr) later_editor(0xE464, tr("codes.differentieel", "Differentieel"));
+            break;
+        case SelectionKind::Kring:
+            if (find_kring(p.rcds, id) != nullptr) later_editor(0xE466, tr("codes.kring", "Kring"));
+            break;
+        case SelectionKind::Point:
+            if (find_point(p, id) != nullptr) later_editor(0xE2CE, tr("panels.punt", "Punt"));
+            break;
+        case SelectionKind::SubBoard: {
+            const bool found = std::any_of(p.boards.begin(), p.boards.end(), [&](const SubBoard& b) { return b.id == id; });
+            if (found) later_editor(0xE464, tr("panels.onderbord", "Onderbord"));
+            break;
+        }
+        case SelectionKind::None:
+        default:
+            installation_hint();
+            break;
+    }
+}
+
+}  // namespace
+
+void plan_side_panel(App& app, std::span<const AreiFinding> findings) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, kItemSpacing));
+    if (app.ticked_ids) {
+        later_editor(0xE466, tr("kringen.meerdere_kringen", "Meerdere kringen"));
+        ImGui::PopStyleVar();
+        return;
+    }
+    installation_view(app);
+    const FindingsBoxResult box = findings_box(app.project, findings, app.selection);
+    if (box.select) app.selection = *box.select;
+    if (box.open_compliance) app.centre_tab = CentreTab::Compliance;
+    ImGui::PopStyleVar();
+}
+
+}  // namespace vd
