@@ -53,6 +53,14 @@ bool at_reference(float power, float reference) {
     return !(std::fabs(power - reference) > kReferenceTolerance);
 }
 
+
+bool is_fixed_appliance(const Point& p) {
+    return is_appliance_kind(p.kind) && p.kind != PointKind::Domotica && p.kind != PointKind::Bel &&
+           p.power_w > 0.0f;
+}
+
+}  // namespace
+
 std::uint32_t max_breaker_for(ProtectionKind kind, float section) {
     const bool breaker_table = kind == ProtectionKind::Automaat || kind == ProtectionKind::Rcbo;
     std::uint32_t best = kRatingBelowTable;
@@ -62,13 +70,6 @@ std::uint32_t max_breaker_for(ProtectionKind kind, float section) {
     }
     return best;
 }
-
-bool is_fixed_appliance(const Point& p) {
-    return is_appliance_kind(p.kind) && p.kind != PointKind::Domotica && p.kind != PointKind::Bel &&
-           p.power_w > 0.0f;
-}
-
-}  // namespace
 
 float points_load_estimate(std::span<const Point> points, bool include_inverters) {
     float unshared = 0.0f;

@@ -33,6 +33,12 @@ struct KringCalc {
 // already multiplied by the simultaneity factor). Never fails.
 KringCalc kring_calc(const Kring& kring, NetKind net, float extra_w);
 
+// The largest rating a section allows for a device of that kind: the
+// breaker table for breakers and RCBOs, the fuse table otherwise; 6 A below
+// 1.5 mm² and for a section that is not a number. A section within 0.01 of
+// a row reaches it.
+std::uint32_t max_breaker_for(ProtectionKind kind, float section);
+
 // The estimated load (W) of points: points at their kind's standard power
 // share in the diversity of lighting (x 0.7) and sockets (200 W each, times
 // 0.9 / n + 0.1); any other power counts in full. With `include_inverters`
