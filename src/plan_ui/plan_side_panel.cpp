@@ -8,9 +8,7 @@
 #include "lang/tr.h"
 #include "model/lookup.h"
 #include "panels/findings_box.h"
-#include "utf8/utf8.h"
 
-#include "widgets/composite.h"
 #include "widgets/labels.h"
 
 namespace vd {
@@ -18,10 +16,11 @@ namespace {
 
 constexpr float kItemSpacing = 10.0f;
 
-// The place of an editor that a later version brings.
-void later_editor(std::uint32_t glyph, std::string_view title) {
-    kit::empty_state(utf8_of(glyph), title,
-                     tr("app.komt_in_volgende_versie", "Dit onderdeel komt in een volgende versie."), std::nullopt);
+// The place of an editor that a later version brings: its name and a line,
+// wrapped to the panel.
+void later_editor(std::string_view title) {
+    kit::muted_label(title);
+    kit::small_label(tr("app.komt_in_volgende_versie", "Dit onderdeel komt in een volgende versie."));
 }
 
 void installation_hint() {
@@ -37,23 +36,23 @@ void installation_view(App& app) {
     const std::uint64_t id = app.selection.id;
     switch (app.selection.kind) {
         case SelectionKind::Supply:
-            later_editor(0xE2DE, tr("panels.aansluiting_teller", "Aansluiting (teller)"));
+            later_editor(tr("panels.aansluiting_teller", "Aansluiting (teller)"));
             break;
         case SelectionKind::MainBoard:
-            later_editor(0xE464, tr("model.hoofdbord", "Hoofdbord"));
+            later_editor(tr("model.hoofdbord", "Hoofdbord"));
             break;
         case SelectionKind::Rcd:
-            if (find_rcd(p.rcds, id) != nullptr) later_editor(0xE464, tr("codes.differentieel", "Differentieel"));
+            if (find_rcd(p.rcds, id) != nullptr) later_editor(tr("codes.differentieel", "Differentieel"));
             break;
         case SelectionKind::Kring:
-            if (find_kring(p.rcds, id) != nullptr) later_editor(0xE466, tr("codes.kring", "Kring"));
+            if (find_kring(p.rcds, id) != nullptr) later_editor(tr("codes.kring", "Kring"));
             break;
         case SelectionKind::Point:
-            if (find_point(p, id) != nullptr) later_editor(0xE2CE, tr("panels.punt", "Punt"));
+            if (find_point(p, id) != nullptr) later_editor(tr("panels.punt", "Punt"));
             break;
         case SelectionKind::SubBoard: {
             const bool found = std::any_of(p.boards.begin(), p.boards.end(), [&](const SubBoard& b) { return b.id == id; });
-            if (found) later_editor(0xE464, tr("panels.onderbord", "Onderbord"));
+            if (found) later_editor(tr("panels.onderbord", "Onderbord"));
             break;
         }
         case SelectionKind::None:
@@ -68,7 +67,7 @@ void installation_view(App& app) {
 void plan_side_panel(App& app, std::span<const AreiFinding> findings) {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, kItemSpacing));
     if (app.ticked_ids) {
-        later_editor(0xE466, tr("kringen.meerdere_kringen", "Meerdere kringen"));
+        later_editor(tr("kringen.meerdere_kringen", "Meerdere kringen"));
         ImGui::PopStyleVar();
         return;
     }
