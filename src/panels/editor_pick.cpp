@@ -11,6 +11,8 @@
 #include "model/enums.h"
 #include "model/labels.h"
 #include "model/lookup.h"
+#include "panels/fire_classes.h"
+#include "panels/property_rules.h"
 #include "panels/rcd_editor_rules.h"
 #include "panels/supply_rules.h"
 
@@ -19,7 +21,6 @@ namespace vd {
 namespace {
 
 constexpr std::string_view kNone = "none";
-constexpr std::string_view kFireClasses[] = {"Aca", "B1ca", "B2ca", "Cca", "Dca", "Eca", "Fca"};
 
 std::string amps_label(std::uint32_t a) { return std::to_string(a) + " A"; }
 std::string ma_label(std::uint32_t ma) { return std::to_string(ma) + " mA"; }
@@ -157,7 +158,7 @@ EditorChoices supply_choices(const Supply& s, std::string_view row, bool& shown)
             c.labels.emplace_back(f);
         }
         c.current = s.feed_fire;
-        c.current_label = dash_or(s.feed_fire);
+        c.current_label = fire_class_extra_label(s.feed_fire);
     } else if (row == "s_fl") {
         for (std::string_view name : laying_variant_names()) {
             c.values.emplace_back(name);
@@ -240,40 +241,47 @@ PickOutcome take_number(float& field, std::optional<float> typed, ValueRange ran
     return PickOutcome::Taken;
 }
 
+// The listed value a pick names; an empty text for the current value (the
+// extra first entry when the list lacks it), which changes nothing; none for
+// a value the row does not offer.
+std::optional<std::string> offered_entry(const EditorChoices& choices, std::string_view value) {
+    if (same_value(value, choices.current)) return std::string();
+    const auto it = std::find_if(choices.values.begin(), choices.values.end(),
+                                 [&](const std::string& v) { return same_value(value, v); });
+    if (it == choices.values.end()) return std::nullopt;
+    return *it;
+}
+
 }  // namespace
 
-std::optional<EditorChoices> editor_choices(const Project& project, Selection selection, std::string_view row) {
+std::optional<EditorChoices> card_choices(const Supply& supply, SelectionKind card, std::string_view row) {
     bool shown = false;
     EditorChoices c;
-    switch (selection.kind) {
-    case SelectionKind::Supply:
-        c = supply_choices(project.supply, row, shown);
-        break;
-    case SelectionKind::MainBoard:
-        c = board_choices(project.supply, row, shown);
-        break;
-    case SelectionKind::Rcd: {
-        const Rcd* g = find_rcd(project.rcds, selection.id);
-        if (g != nullptr) c = rcd_choices(project, *g, row, shown);
-        break;
-    }
-    default:
-        break;
-    }
+    if (card == SelectionKind::Supply) c = supply_choices(supply, row, shown);
+    else if (card == SelectionKind::MainBoard) c = board_choices(supply, row, shown);
     if (!shown) return std::nullopt;
     return c;
 }
 
-PickOutcome pick_editor_row(Project& project, Selection selection, std::string_view row, std::string_view value) {
-    Supply& s = project.supply;
+std::optional<EditorChoices> editor_choices(const Project& project, Selection selection, std::string_view row) {
+    if (selection.kind != SelectionKind::Rcd) return card_choices(project.supply, selection.kind, row);
+    const Rcd* g = find_rcd(project.rcds, selection.id);
+    if (g == nullptr) return std::nullopt;
+    bool shown = false;
+    EditorChoices c = rcd_choices(project, *g, row, shown);
+    if (!shown) return std::nullopt;
+    return c;
+}
+
+PickOutcome pick_card_row(Supply& s, SelectionKind card, std::string_view row, std::string_view value) {
     // Text and number rows first: they offer any text their parser reads.
-    if (selection.kind == SelectionKind::Supply) {
+    if (card == SelectionKind::Supply) {
         if (row == "feed_length_m") return take_number(s.feed_length_m, typed_number(value), kFeedLengthRange);
         if (row == "ean") {
             s.ean = std::string(value);
             return PickOutcome::Taken;
         }
-    } else if (selection.kind == SelectionKind::MainBoard) {
+    } else if (card == SelectionKind::MainBoard) {
         if (row == "board_name") {
             s.board_name = std::string(value);
             return PickOutcome::Taken;
@@ -282,37 +290,36 @@ PickOutcome pick_editor_row(Project& project, Selection selection, std::string_v
         if (row == "insulation_mohm")
             return take_number(s.insulation_mohm, insulation_parse(value), kInsulationRange);
         if (row == "simultaneity") return take_number(s.simultaneity, typed_number(value), kSimultaneityRange);
-    } else if (selection.kind == SelectionKind::Rcd) {
-        Rcd* g = nullptr;
-        for (Rcd& r : project.rcds) {
-            if (r.id == selection.id) g = &r;
-        }
-        if (g == nullptr) return PickOutcome::NotOffered;
-        if (row == "name") {
-            g->name = std::string(value);
-            return PickOutcome::Taken;
-        }
-        if (row == "letter") {
-            if (!g->breaker) return PickOutcome::NotOffered;
-            g->letter = normalised_letter(value);
-            return PickOutcome::Taken;
-        }
+    }
+    const std::optional<EditorChoices> choices = card_choices(s, card, row);
+    if (!choices) return PickOutcome::NotOffered;
+    const std::optional<std::string> entry = offered_entry(*choices, value);
+    if (!entry) return PickOutcome::NotOffered;
+    if (!entry->empty()) apply_supply(s, row, *entry);
+    return PickOutcome::Taken;
+}
+
+PickOutcome pick_editor_row(Project& project, Selection selection, std::string_view row, std::string_view value) {
+    if (selection.kind != SelectionKind::Rcd) return pick_card_row(project.supply, selection.kind, row, value);
+    Rcd* g = nullptr;
+    for (Rcd& r : project.rcds) {
+        if (r.id == selection.id) g = &r;
+    }
+    if (g == nullptr) return PickOutcome::NotOffered;
+    if (row == "name") {
+        g->name = std::string(value);
+        return PickOutcome::Taken;
+    }
+    if (row == "letter") {
+        if (!g->breaker) return PickOutcome::NotOffered;
+        g->letter = normalise_letter(value);
+        return PickOutcome::Taken;
     }
     const std::optional<EditorChoices> choices = editor_choices(project, selection, row);
     if (!choices) return PickOutcome::NotOffered;
-    // The current value is offered too (as the extra first entry when the
-    // list lacks it); choosing it changes nothing.
-    if (same_value(value, choices->current)) return PickOutcome::Taken;
-    const auto it = std::find_if(choices->values.begin(), choices->values.end(),
-                                 [&](const std::string& v) { return same_value(value, v); });
-    if (it == choices->values.end()) return PickOutcome::NotOffered;
-    if (selection.kind == SelectionKind::Rcd) {
-        for (Rcd& r : project.rcds) {
-            if (r.id == selection.id) apply_rcd(project, r, row, *it);
-        }
-    } else {
-        apply_supply(s, row, *it);
-    }
+    const std::optional<std::string> entry = offered_entry(*choices, value);
+    if (!entry) return PickOutcome::NotOffered;
+    if (!entry->empty()) apply_rcd(project, *g, row, *entry);
     return PickOutcome::Taken;
 }
 

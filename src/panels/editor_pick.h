@@ -49,6 +49,11 @@ struct EditorChoices {
 };
 std::optional<EditorChoices> editor_choices(const Project& project, Selection selection, std::string_view row);
 
+// The same for the supply card (`card` Supply) and the main board card
+// (MainBoard), which edit only the `Supply` record.
+std::optional<EditorChoices> card_choices(const Supply& supply, SelectionKind card, std::string_view row);
+PickOutcome pick_card_row(Supply& supply, SelectionKind card, std::string_view row, std::string_view value);
+
 // The kind code and id written "K:ID" ("3:7", "1:0"); none for other text.
 std::optional<Selection> selection_from_text(std::string_view text);
 std::string selection_text(Selection selection);

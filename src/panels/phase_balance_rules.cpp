@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/undo.h"
+#include "kringen/kring_calc.h"
 #include "lang/tr.h"
 
 namespace vd {
@@ -23,6 +24,12 @@ PhaseBalanceFigures phase_balance_figures(const Project& project) {
     const float breaker = project.supply.amps == 0 ? 1.0f : static_cast<float>(project.supply.amps);
     f.ratio = f.estimated_a / breaker;
     f.tone = load_tone(f.ratio);
+    for (const Rcd& g : project.rcds) {
+        if (g.breaker) ++f.breaker_groups;
+        if (g.meter) ++f.meter_groups;
+        f.circuits += g.kringen.size();
+        for (const Kring& k : g.kringen) f.installed_w += kring_calc(k, project.supply.net, 0.0f).load_w;
+    }
     return f;
 }
 

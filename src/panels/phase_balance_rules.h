@@ -22,6 +22,10 @@ struct PhaseBalanceFigures {
     float estimated_a = 0.0f;  // largest × simultaneity
     float ratio = 0.0f;        // estimated / meter breaker (1 in place of 0 A)
     LoadTone tone = LoadTone::Success;
+    float installed_w = 0.0f;  // every circuit's estimated load, no fed boards added
+    std::uint64_t circuits = 0;
+    std::uint32_t breaker_groups = 0;
+    std::uint32_t meter_groups = 0;
 };
 PhaseBalanceFigures phase_balance_figures(const Project& project);
 

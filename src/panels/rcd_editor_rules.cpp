@@ -9,7 +9,7 @@
 #include "model/letters.h"
 #include "model/lookup.h"
 #include "model/protection.h"
-#include "model/text_util.h"
+#include "panels/property_rules.h"
 
 namespace vd {
 
@@ -170,7 +170,7 @@ std::string rcd_displayed_letter(const Project& project, const Rcd& group) {
     if (!group.breaker) return {};
     std::string letter;
     if (!head_row_position(project, group, &letter)) return {};
-    return normalised_letter(letter);
+    return normalise_letter(letter);
 }
 
 std::string letters_of_position(std::uint64_t position) {
@@ -187,19 +187,6 @@ std::string auto_group_letter(const Project& project, const Rcd& group) {
     if (!group.breaker) return {};
     const auto position = head_row_position(project, group, nullptr);
     return position ? letters_of_position(*position) : std::string();
-}
-
-std::string normalised_letter(std::string_view text) {
-    const std::string upper = to_upper_full(trim_ws(text));
-    // At most 4 characters, counted as UTF-8 sequences.
-    std::size_t end = 0;
-    int count = 0;
-    while (end < upper.size() && count < 4) {
-        ++end;
-        while (end < upper.size() && (static_cast<unsigned char>(upper[end]) & 0xC0) == 0x80) ++end;
-        ++count;
-    }
-    return upper.substr(0, end);
 }
 
 RcdSummary rcd_summary(const Rcd& group) {

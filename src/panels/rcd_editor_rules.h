@@ -60,8 +60,6 @@ std::string rcd_displayed_letter(const Project& project, const Rcd& group);
 std::string auto_group_letter(const Project& project, const Rcd& group);
 // Letters from a position: 0 "A", 25 "Z", 26 "AA", 27 "AB".
 std::string letters_of_position(std::uint64_t position);
-// White space trimmed, upper case, at most 4 characters.
-std::string normalised_letter(std::string_view text);
 
 struct RcdSummary {
     std::uint64_t circuits = 0;

@@ -46,5 +46,7 @@ int arei(Args args);
 int export_pdf(Args args);
 int export_svg(Args args);
 int export_csv(Args args);
+// check_pick.cpp
+int pick(Args args);
 
 }  // namespace vd::check

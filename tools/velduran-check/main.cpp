@@ -30,6 +30,7 @@ constexpr Command kCommands[] = {
     {"export-pdf", "export-pdf <in> <out>        every sheet built so far as one PDF", export_pdf},
     {"export-svg", "export-svg <in> <n> <out>    sheet n of that document as SVG", export_svg},
     {"export-csv", "export-csv <in> <out>        the fuse list as CSV", export_csv},
+    {"pick", "pick <in> <out> <k:id> <row> <value>  one pick in the selection's editor", pick},
 };
 
 }  // namespace

@@ -19,20 +19,44 @@ std::string id_label(std::string_view id) { return "##" + std::string(id); }
 // Hints are drawn by ImGui in the disabled text colour.
 void push_hint_colour() { ImGui::PushStyleColor(ImGuiCol_TextDisabled, to_vec4(pick(colors::kGrey))); }
 
-}  // namespace
+// Rewrites the editor's whole text through the filter after every edit.
+int filter_edit(ImGuiInputTextCallbackData* data) {
+    const TextFilterFn filter = *static_cast<const TextFilterFn*>(data->UserData);
+    const std::string kept = filter(std::string_view(data->Buf, static_cast<std::size_t>(data->BufTextLen)));
+    if (kept != std::string_view(data->Buf, static_cast<std::size_t>(data->BufTextLen))) {
+        data->DeleteChars(0, data->BufTextLen);
+        data->InsertChars(0, kept.data(), kept.data() + kept.size());
+    }
+    return 0;
+}
 
-Response text_field(std::string_view id, std::string& text, std::string_view hint) {
+Response field(std::string_view id, std::string& text, std::string_view hint, TextFilterFn filter) {
     const std::string label = id_label(id);
     const std::string hint_text(hint);
     push_hint_colour();
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(10.0f, 7.0f));
     ImGui::SetNextItemWidth(available_width());
-    ImGui::InputTextWithHint(label.c_str(), hint_text.c_str(), &text);
+    if (filter != nullptr) {
+        ImGui::InputTextWithHint(label.c_str(), hint_text.c_str(), &text, ImGuiInputTextFlags_CallbackEdit,
+                                 &filter_edit, &filter);
+    } else {
+        ImGui::InputTextWithHint(label.c_str(), hint_text.c_str(), &text);
+    }
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
     Response r = last_item_response();
     note_last_item(id);
     return r;
+}
+
+}  // namespace
+
+Response text_field(std::string_view id, std::string& text, std::string_view hint) {
+    return field(id, text, hint, nullptr);
+}
+
+Response text_field(std::string_view id, std::string& text, std::string_view hint, TextFilterFn filter) {
+    return field(id, text, hint, filter);
 }
 
 Response search_field(std::string_view id, std::string& text, std::string_view hint) {
