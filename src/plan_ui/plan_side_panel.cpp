@@ -8,6 +8,10 @@
 #include "lang/tr.h"
 #include "model/lookup.h"
 #include "panels/findings_box.h"
+#include "panels/phase_balance.h"
+#include "panels/phase_balance_rules.h"
+#include "panels/rcd_editor.h"
+#include "panels/supply_card.h"
 
 #include "widgets/labels.h"
 
@@ -23,10 +27,11 @@ void later_editor(std::string_view title) {
     kit::small_label(tr("app.komt_in_volgende_versie", "Dit onderdeel komt in een volgende versie."));
 }
 
-void installation_hint() {
+void installation_hint(App& app) {
     kit::heading_label(tr("cover.installatie", "Installatie"));
     kit::small_label(tr("panels.klik_kring_in_schema",
                         "Klik op een kring in het schema of in de lijst links om ze aan te passen."));
+    if (phase_balance_panel(app)) balance_phases(app);
 }
 
 // The editor of the selected element. An id that no record has shows no
@@ -36,13 +41,15 @@ void installation_view(App& app) {
     const std::uint64_t id = app.selection.id;
     switch (app.selection.kind) {
         case SelectionKind::Supply:
-            later_editor(tr("panels.aansluiting_teller", "Aansluiting (teller)"));
+            supply_heading();
+            supply_card(app.project.supply, false);
             break;
         case SelectionKind::MainBoard:
-            later_editor(tr("model.hoofdbord", "Hoofdbord"));
+            main_board_heading();
+            board_card(app.project.supply, false);
             break;
         case SelectionKind::Rcd:
-            if (find_rcd(p.rcds, id) != nullptr) later_editor(tr("codes.differentieel", "Differentieel"));
+            rcd_editor(app, id);
             break;
         case SelectionKind::Kring:
             if (find_kring(p.rcds, id) != nullptr) later_editor(tr("codes.kring", "Kring"));
@@ -57,7 +64,7 @@ void installation_view(App& app) {
         }
         case SelectionKind::None:
         default:
-            installation_hint();
+            installation_hint(app);
             break;
     }
 }

@@ -56,22 +56,37 @@ TEST(PlanSidePanel, EachKindShowsItsView) {
     PanelFixture f;
     const struct {
         Selection selection;
-        const char* label;
+        std::vector<const char*> labels;
     } cases[] = {
-        {{SelectionKind::None, 0}, "Klik op een kring in het schema of in de lijst links om ze aan te passen."},
-        {{SelectionKind::Supply, 0}, "AANSLUITING (TELLER)"},
-        {{SelectionKind::MainBoard, 0}, "HOOFDBORD"},
-        {{SelectionKind::Rcd, kGroup}, "DIFFERENTIEEL"},
-        {{SelectionKind::Kring, f.circuit}, "KRING"},
-        {{SelectionKind::Point, f.own_point}, "PUNT"},
-        {{SelectionKind::SubBoard, f.app.project.boards.at(0).id}, "ONDERBORD"},
+        {{SelectionKind::None, 0},
+         {"Installatie", "Klik op een kring in het schema of in de lijst links om ze aan te passen.",
+          "Geschatte belasting"}},
+        {{SelectionKind::Supply, 0}, {"Aansluiting (teller)", "s_net", "ean"}},
+        {{SelectionKind::MainBoard, 0}, {"Hoofdbord", "s_rma", "earth_ohm"}},
+        {{SelectionKind::Rcd, kGroup}, {"Differentieelschakelaar", "rcd_ma", "rcd_poles"}},
+        // The editors of later versions.
+        {{SelectionKind::Kring, f.circuit}, {"KRING"}},
+        {{SelectionKind::Point, f.own_point}, {"PUNT"}},
+        {{SelectionKind::SubBoard, f.app.project.boards.at(0).id}, {"ONDERBORD"}},
     };
     for (const auto& c : cases) {
         f.app.selection = c.selection;
         f.ui.frame(f.draw);
-        EXPECT_TRUE(f.shows(c.label)) << c.label;
+        for (const char* label : c.labels) EXPECT_TRUE(f.shows(label)) << label;
         EXPECT_EQ(f.app.selection, c.selection);  // showing selects nothing else
     }
+    // Only the selected element's editor: the supply's rows are not the
+    // group's.
+    EXPECT_FALSE(f.shows("s_net"));
+}
+
+// The phase-balance card of the installation hint spreads the circuits
+// with one undo step of its own.
+TEST(PlanSidePanel, TheHintsPhaseBalanceSpreadsTheCircuits) {
+    PanelFixture f;
+    ASSERT_TRUE(f.ui.click("Fasen gelijk verdelen", f.draw));
+    EXPECT_EQ(f.app.undo.undo_snapshots.size(), 1u);
+    EXPECT_FALSE(f.app.status.empty());
 }
 
 TEST(PlanSidePanel, TickedCircuitsTakeThePanelAlone) {
