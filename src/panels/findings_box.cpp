@@ -4,6 +4,7 @@
 #include <string>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "lang/templates.h"
 #include "lang/tr.h"
@@ -25,6 +26,13 @@ constexpr float kIconSize = 14.0f;
 constexpr float kIconGap = 6.0f;
 constexpr float kMessageSize = 13.0f;
 
+// The width a text may take at the cursor: up to the right edge of the box
+// around it (its wrap position), else up to the window's edge.
+float text_width() {
+    const float wrap = ImGui::GetCurrentWindow()->DC.TextWrapPos;
+    return std::max(wrap > 0.0f ? wrap - ImGui::GetCursorPosX() : kit::available_width(), 0.0f);
+}
+
 kit::Tone severity_tone(FindingSeverity severity) {
     switch (severity) {
         case FindingSeverity::NietConform: return kit::Tone::Danger;
@@ -43,7 +51,7 @@ bool is_loose_points_finding(const AreiFinding& finding, const Project& project)
 
 void loose_points_link() {
     const std::string text = utf8_of(0xE5DE) + "  " + std::string(tr("arei.hoe_zoek_ik_dit_uit", "Hoe zoek ik dit uit?"));
-    const kit::Galley g = kit::layout_in_width(text, kit::regular(kMessageSize), kit::available_width());
+    const kit::Galley g = kit::layout_in_width(text, kit::regular(kMessageSize), text_width());
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const kit::Response r = kit::allocate(g.size, kit::Sense::Click, text);
     if (r.visible) kit::paint_galley(ImGui::GetWindowDrawList(), g, pos, kit::pick(kit::colors::kAccent));
@@ -66,7 +74,7 @@ bool finding_badge(const AreiFinding& finding) {
     ImGui::SameLine(0.0f, kIconGap);
     const bool has_target = finding_selection(finding).has_value();
     const kit::Galley message =
-        kit::layout_in_width(finding.message, kit::regular(kMessageSize), std::max(kit::available_width(), 0.0f));
+        kit::layout_in_width(finding.message, kit::regular(kMessageSize), text_width());
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const kit::Response r =
         kit::allocate(message.size, has_target ? kit::Sense::Click : kit::Sense::Hover, finding.message);

@@ -89,5 +89,30 @@ TEST(AreiSideSummary, CountsItsFindingsAndLinksTheLoosePointsHelp) {
     EXPECT_NE(ui.find("1 opmerking van de AREI-controle"), nullptr);
 }
 
+// The box keeps its inner margin on the right: a long message wraps inside
+// it instead of running to the panel's edge.
+TEST(FindingsBox, LongMessagesWrapInsideTheBox) {
+    test::UiHarness ui;
+    Project project;
+    const std::vector<AreiFinding> findings = {
+        finding(FindingTarget::Supply, 0,
+                "Een lange opmerking over de aansluiting die zeker niet op een regel past en dus over meer "
+                "regels moet lopen.",
+                FindingSeverity::Nakijken)};
+    float content_right = 0.0f;
+    ui.frame([&] {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(16.0f, 16.0f));
+        ImGui::BeginChild("panel", ImVec2(344.0f, 600.0f), false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+        ImGui::PopStyleVar();
+        content_right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+        findings_box(project, findings, Selection{SelectionKind::Supply, 0});
+        ImGui::EndChild();
+    });
+    const kit::ItemRecord* message = ui.find(findings[0].message);
+    ASSERT_NE(message, nullptr);
+    EXPECT_LE(message->max.x, content_right - 12.0f + 0.5f);
+    EXPECT_GT(message->max.y - message->min.y, 30.0f);  // more than two rows
+}
+
 }  // namespace
 }  // namespace vd
