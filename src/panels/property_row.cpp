@@ -62,8 +62,10 @@ void begin_property_row(std::string_view label, std::optional<std::string_view> 
     // widgets keep their ids however many widgets the row's editor draws.
     ImGui::PushOverrideID(kit::next_widget_id());
     ImGui::BeginGroup();
-    const kit::Response area =
-        kit::allocate(ImVec2(kPropertyLabelWidth, kPropertyRowHeight), kit::Sense::Hover, label);
+    // The label area takes no input, so that the help icon over it can.
+    ImGui::Dummy(ImVec2(kPropertyLabelWidth, kPropertyRowHeight));
+    kit::note_last_item(label);
+    const kit::Response area = kit::last_item_response();
     float label_width = 0.0f;
     if (!label.empty()) {
         const kit::Galley g = kit::layout_in_width(label, kit::regular(kPropertyLabelFontSize),

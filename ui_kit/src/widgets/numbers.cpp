@@ -320,6 +320,21 @@ Response slider_number(std::string_view name, double& value, const SliderSpec& s
     return r;
 }
 
+// Writes the widget's number into the stored value; true when that changed
+// it. A number beyond what the stored type holds is no number for it and is
+// refused, as a non-finite one is.
+template <class T>
+bool store(double v, T& value) {
+    constexpr double lo = static_cast<double>(std::numeric_limits<T>::lowest());
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    const double kept = std::is_floating_point_v<T> ? v : std::round(v);
+    if (!(kept >= lo && kept <= hi)) return false;
+    const auto next = static_cast<T>(kept);
+    if (next == value) return false;
+    value = next;
+    return true;
+}
+
 template <class T>
 Response drag_as_double(std::string_view id, T& value, const DragSpec& spec, bool whole) {
     BoxSpec box;
@@ -332,26 +347,15 @@ Response drag_as_double(std::string_view id, T& value, const DragSpec& spec, boo
     box.whole = whole;
     double v = static_cast<double>(value);
     Response r = number_box(id, v, box);
-    if (r.changed) {
-        // A typed number beyond the stored type's range is no number for it.
-        if constexpr (std::is_floating_point_v<T>) {
-            if (!std::isfinite(static_cast<T>(v))) {
-                r.changed = false;
-                return r;
-            }
-        }
-        const T next = [&] {
-            if constexpr (std::is_floating_point_v<T>) {
-                return static_cast<T>(v);
-            } else {
-                constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
-                constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
-                return static_cast<T>(std::clamp(std::round(v), lo, hi));
-            }
-        }();
-        r.changed = next != value;
-        value = next;
-    }
+    if (r.changed) r.changed = store(v, value);
+    return r;
+}
+
+template <class T>
+Response slider_as_double(std::string_view id, T& value, const SliderSpec& spec, bool whole) {
+    double v = static_cast<double>(value);
+    Response r = slider_number(id, v, spec, whole);
+    if (r.changed) r.changed = store(v, value);
     return r;
 }
 
@@ -399,27 +403,11 @@ Response drag_value(std::string_view id, std::uint32_t& value, const DragSpec& s
 }
 
 Response slider(std::string_view id, float& value, const SliderSpec& spec) {
-    double v = static_cast<double>(value);
-    Response r = slider_number(id, v, spec, false);
-    if (r.changed) {
-        const auto next = static_cast<float>(v);
-        r.changed = std::isfinite(next) && next != value;
-        if (r.changed) value = next;
-    }
-    return r;
+    return slider_as_double(id, value, spec, false);
 }
 
 Response slider(std::string_view id, int& value, const SliderSpec& spec) {
-    double v = static_cast<double>(value);
-    Response r = slider_number(id, v, spec, true);
-    if (r.changed) {
-        constexpr double lo = static_cast<double>(std::numeric_limits<int>::min());
-        constexpr double hi = static_cast<double>(std::numeric_limits<int>::max());
-        const int next = static_cast<int>(std::clamp(std::round(v), lo, hi));
-        r.changed = next != value;
-        value = next;
-    }
-    return r;
+    return slider_as_double(id, value, spec, true);
 }
 
 }  // namespace vd::kit
