@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 
 namespace vd {
 
@@ -56,6 +57,28 @@ std::string whole_text(float value) {
     return fixed_text(static_cast<double>(value), 0);
 }
 
+std::string_view trim_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// A number with a decimal comma or point, nothing around it.
+std::optional<double> read_number(std::string_view text) {
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const char* begin = number.data();
+    const char* end = begin + number.size();
+    // from_chars reads no leading '+', which a typed number may carry.
+    if (begin != end && *begin == '+') ++begin;
+    if (begin == end) return std::nullopt;
+    double value = 0.0;
+    const std::from_chars_result r = std::from_chars(begin, end, value);
+    if (r.ec != std::errc{} || r.ptr != end) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::string format_number(float value) {
@@ -85,6 +108,33 @@ std::string format_amount_or_unknown(float value) {
     const float whole = std::round(value);  // halves away from zero
     if (std::fabs(value - whole) < 0.01f) return whole_text(whole);
     return format_decimal(value, 1);
+}
+
+std::string format_decimal_as_needed(double value, int max_decimals) {
+    constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+    if (std::trunc(value) == value && std::fabs(value) < kExactWhole) {
+        char buf[24];
+        const auto whole = static_cast<std::int64_t>(value);  // -0.0 gives 0
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, whole).ptr);
+    }
+    const auto f = static_cast<float>(value);
+    const int most = std::clamp(max_decimals, 0, 9);
+    std::string text;
+    for (int decimals = 0; decimals <= most; ++decimals) {
+        text = format_decimal(f, decimals);
+        const std::optional<double> back = read_number(text);
+        if (back && static_cast<float>(*back) == f) break;
+    }
+    return text;
+}
+
+std::optional<double> parse_decimal(std::string_view text, std::string_view unit) {
+    std::string_view rest = trim_blanks(text);
+    const std::string_view suffix = trim_blanks(unit);
+    if (!suffix.empty() && rest.ends_with(suffix)) rest = trim_blanks(rest.substr(0, rest.size() - suffix.size()));
+    const std::optional<double> value = read_number(rest);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace vd

@@ -56,8 +56,7 @@ std::string simultaneity_format(double v) {
 
 void net_row(bool wide, Supply& s) {
     card_row(wide, tr("cover.net", "Net"),
-             tr_dutch_text("Het soort aansluiting van de netbeheerder: eenfasig (230 V) of driefasig (3 x 230 V of "
-                           "3N 400 V)."),
+             tr_dutch_text(kNetHelpDutch),
              kNoHelpTopic, [&] { card_combo(s, SelectionKind::Supply, "s_net"); });
 }
 
@@ -108,14 +107,13 @@ void meter_kind_row(bool wide, Supply& s) {
 
 void feed_fire_row(bool wide, Supply& s) {
     card_row(wide, tr("kringen.brandklasse", "Brandklasse"),
-             tr_dutch_text("Hoe de kabel zich gedraagt bij brand (bv. Eca, Cca). Ze moet op het schema staan."),
+             tr_dutch_text(kFeedFireHelpDutch),
              kTopicKabel, [&] { fire_class_combo("s_ff", s.feed_fire); });
 }
 
 void feed_laying_row(bool wide, Supply& s) {
     card_row(wide, tr("kringen.montagewijze", "Montagewijze"),
-             tr_dutch_text("Hoe de kabel gelegd is: opbouw, in buis, in de wand... Dat bepaalt hoeveel stroom hij "
-                           "mag dragen."),
+             tr_dutch_text(kFeedLayingHelpDutch),
              kNoHelpTopic, [&] { card_combo(s, SelectionKind::Supply, "s_fl"); });
 }
 

@@ -1,7 +1,6 @@
 #include "panels/supply_rules.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -84,22 +83,11 @@ std::string insulation_text(float mohm) {
 }
 
 std::optional<float> typed_number(std::string_view text) {
-    text = trim_ws(text);
-    if (text.empty()) return std::nullopt;
-    std::string plain(text);
-    for (char& c : plain) {
-        if (c == ',') c = '.';
-    }
-    // from_chars reads no leading '+', which a typed number may carry.
-    const char* first = plain.data();
-    const char* last = plain.data() + plain.size();
-    if (*first == '+') ++first;
-    double value = 0.0;
-    const auto [end, err] = std::from_chars(first, last, value, std::chars_format::general);
-    if (err != std::errc() || end != last) return std::nullopt;
-    const float f = static_cast<float>(value);
-    // "inf", "nan" and a number beyond the float range change nothing.
-    if (!std::isfinite(value) || !std::isfinite(f)) return std::nullopt;
+    const std::optional<double> value = parse_decimal(text);
+    if (!value) return std::nullopt;
+    // A number beyond the float range would be stored as an infinity.
+    const float f = static_cast<float>(*value);
+    if (!std::isfinite(f)) return std::nullopt;
     return f;
 }
 

@@ -12,6 +12,15 @@
 
 namespace vd {
 
+// Help texts of the supply card that are looked up by their Dutch wording
+// (tr_dutch_text); their keys are in src/lang/nl_extra.json.
+inline constexpr std::string_view kNetHelpDutch =
+    "Het soort aansluiting van de netbeheerder: eenfasig (230 V) of driefasig (3 x 230 V of 3N 400 V).";
+inline constexpr std::string_view kFeedFireHelpDutch =
+    "Hoe de kabel zich gedraagt bij brand (bv. Eca, Cca). Ze moet op het schema staan.";
+inline constexpr std::string_view kFeedLayingHelpDutch =
+    "Hoe de kabel gelegd is: opbouw, in buis, in de wand... Dat bepaalt hoeveel stroom hij mag dragen.";
+
 std::span<const std::uint32_t> meter_amps_values();         // 16 ... 125
 std::span<const std::string_view> feed_kind_values();       // the 22 cable kinds
 std::span<const float> feed_section_values();               // 1.5 ... 50

@@ -16,6 +16,7 @@
 #include "lang/language_state.h"
 #include "lang/lookup.h"
 #include "model/examples.h"
+#include "panels/supply_rules.h"
 #include "plan/pdf_document.h"
 #include "safety/arei_sheet.h"
 #include "safety/room_risk.h"
@@ -150,6 +151,9 @@ TEST_F(FrenchEverywhere, TheTextsScreensTakeFromTheProgramsTablesAreFrench) {
     auto check = [&](std::string_view dutch_text, std::string_view shown) {
         if (left_in_dutch(dutch_text, shown, *french_)) dutch_left.emplace_back(dutch_text);
     };
+    // The help texts of the supply card that go by their Dutch wording.
+    for (const std::string_view help : {kNetHelpDutch, kFeedFireHelpDutch, kFeedLayingHelpDutch})
+        check(help, tr_dutch_text(help));
     // The on-site checklist of the compliance tab and the remarks sheet.
     for (const std::string_view item : onsite_checks()) check(item, tr_dutch_text(item));
     // The influence columns of the risk-analysis tab: names and classes.

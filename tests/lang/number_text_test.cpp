@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace vd {
 namespace {
@@ -100,6 +102,59 @@ TEST(FormatAmountOrUnknown, Cases) {
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(format_amount_or_unknown(c.value), c.text) << c.value;
+    }
+}
+
+TEST(FormatDecimalAsNeeded, TheDecimalsTheValueNeedsWithAComma) {
+    struct Case {
+        double value;
+        int max_decimals;
+        const char* suffix;
+        const char* text;
+    };
+    const Case cases[] = {
+        {250.0, 2, " m", "250 m"},
+        {2.5, 2, "", "2,5"},
+        {static_cast<double>(0.1f), 2, "", "0,1"},
+        {static_cast<double>(1.0f / 3.0f), 2, "", "0,33"},
+        {static_cast<double>(2.49999f), 2, "", "2,50"},
+        {static_cast<double>(2.49999f), 5, "", "2,49999"},
+        {12.75, 1, " W", "12,8 W"},
+        {-0.0, 2, "", "0"},
+        {-1.25, 2, "", "-1,25"},
+        {4000000000.0, 0, " W", "4000000000 W"},
+        {16777217.0, 0, "", "16777217"},  // more than a float holds
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(format_decimal_as_needed(c.value, c.max_decimals) + c.suffix, c.text) << c.value;
+    }
+}
+
+TEST(ParseDecimal, ACommaOrAPointAndOnlyFiniteNumbers) {
+    struct Case {
+        const char* text;
+        const char* suffix;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"2,5", "", 2.5},
+        {" 2.5 ", "", 2.5},
+        {"2,5 m", " m", 2.5},
+        {"2,5m", " m", 2.5},
+        {"+3", "", 3.0},
+        {"-4", "", -4.0},
+        {"7 m", "", std::nullopt},  // a unit the field does not show is no number
+        {"", "", std::nullopt},
+        {"   ", " m", std::nullopt},
+        {"1,2,3", "", std::nullopt},
+        {"abc", "", std::nullopt},
+        {"nan", "", std::nullopt},
+        {"inf", "", std::nullopt},
+        {"-infinity", "", std::nullopt},
+        {"1e999", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse_decimal(c.text, c.suffix), c.value) << '"' << c.text << '"';
     }
 }
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <system_error>
 
 #include <imgui_internal.h>
 
@@ -25,8 +23,7 @@ constexpr float kBoxPaddingY = 7.0f;
 // does not jump while the value's text grows and shrinks.
 constexpr float kValueBoxMinWidth = 64.0f;
 constexpr float kGrabRadius = 8.0f;
-// Enough for any double ImGui's rounding format writes, and for any number
-// a user types.
+// Room for any number a user types.
 constexpr int kTextRoom = 64;
 
 // Keys of a typing session's start value in the window's storage, beside
@@ -52,26 +49,6 @@ double start_value(ImGuiID id) {
     return std::bit_cast<double>((static_cast<std::uint64_t>(high) << 32) | low);
 }
 
-std::string_view trim_blanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::optional<double> read_number(std::string_view text) {
-    std::string number(text);
-    std::replace(number.begin(), number.end(), ',', '.');
-    const char* begin = number.data();
-    const char* end = begin + number.size();
-    if (begin != end && *begin == '+') ++begin;
-    if (begin == end) return std::nullopt;
-    double value = 0.0;
-    const std::from_chars_result r = std::from_chars(begin, end, value);
-    if (r.ec != std::errc{} || r.ptr != end) return std::nullopt;
-    return value;
-}
-
 // What the widget's value reads as, and what a typing session starts from.
 struct Texts {
     std::string shown;  // in the box
@@ -91,9 +68,10 @@ std::optional<double> parse_text(std::string_view typed, const NumberText& text,
 }
 
 // The printf format the behaviours round a moved value to.
-std::string rounding_format(bool whole, int max_decimals) {
-    if (whole) return "%.0f";
-    return "%." + std::to_string(std::clamp(max_decimals, 0, 9)) + "f";
+const char* rounding_format(bool whole, int max_decimals) {
+    static constexpr const char* kFormats[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",
+                                               "%.5f", "%.6f", "%.7f", "%.8f", "%.9f"};
+    return kFormats[whole ? 0 : std::clamp(max_decimals, 0, 9)];
 }
 
 double snap_to_step(double value, double min, double max, double step) {
@@ -217,8 +195,8 @@ Response number_box(std::string_view name, double& value, const BoxSpec& spec) {
     }
     Response r;
     double moved = value;
-    const std::string format = rounding_format(spec.whole, spec.max_decimals);
-    if (ImGui::DragBehavior(id, ImGuiDataType_Double, &moved, spec.speed, &spec.min, &spec.max, format.c_str(),
+    if (ImGui::DragBehavior(id, ImGuiDataType_Double, &moved, spec.speed, &spec.min, &spec.max,
+                            rounding_format(spec.whole, spec.max_decimals),
                             ImGuiSliderFlags_None)) {
         moved = snap_to_step(moved, spec.min, spec.max, spec.step);
         if (moved != value) {
@@ -280,12 +258,12 @@ Response slider_number(std::string_view name, double& value, const SliderSpec& s
         if (ranged && GImGui->ActiveId != id) activate(id, hovered, false);
         double moved = value;
         ImRect grab;
-        const std::string format = rounding_format(whole, spec.max_decimals);
         // The behaviour reads the pointer against the rail less the grab's
         // radius at both ends, where paint_rail puts the grab's centre.
         const ImRect inner(ImVec2(bb.Min.x + kGrabRadius - 4.0f, bb.Min.y), ImVec2(bb.Max.x - kGrabRadius + 4.0f, bb.Max.y));
         if (ranged && ImGui::SliderBehavior(inner, id, ImGuiDataType_Double, &moved, &spec.min, &spec.max,
-                                            format.c_str(), ImGuiSliderFlags_None, &grab)) {
+                                            rounding_format(whole, spec.max_decimals), ImGuiSliderFlags_None,
+                                            &grab)) {
             moved = snap_to_step(moved, spec.min, spec.max, spec.step);
             if (moved != value) {
                 value = moved;
@@ -362,25 +340,13 @@ Response slider_as_double(std::string_view id, T& value, const SliderSpec& spec,
 }  // namespace
 
 std::string default_number_text(double value, int max_decimals, std::string_view suffix) {
-    std::string text;
-    const auto f = static_cast<float>(value);
-    const int most = std::clamp(max_decimals, 0, 9);
-    for (int decimals = 0; decimals <= most; ++decimals) {
-        text = format_decimal(f, decimals);
-        const std::optional<double> back = read_number(text);
-        if (back && static_cast<float>(*back) == f) break;
-    }
+    std::string text = format_decimal_as_needed(value, max_decimals);
     text += suffix;
     return text;
 }
 
 std::optional<double> default_number_parse(std::string_view text, std::string_view suffix) {
-    std::string_view rest = trim_blanks(text);
-    const std::string_view unit = trim_blanks(suffix);
-    if (!unit.empty() && rest.ends_with(unit)) rest = trim_blanks(rest.substr(0, rest.size() - unit.size()));
-    const std::optional<double> value = read_number(rest);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
+    return parse_decimal(text, suffix);
 }
 
 std::optional<double> typed_number(std::optional<double> parsed, double min, double max, bool whole) {

@@ -80,12 +80,12 @@ Response drag_value(std::string_view id, std::uint32_t& value, const DragSpec& s
 Response slider(std::string_view id, float& value, const SliderSpec& spec);
 Response slider(std::string_view id, int& value, const SliderSpec& spec);
 
-// The default text of a value: `format_decimal` with the fewest decimals, at
-// most `max_decimals`, that read back as the same value ("250", "2,5",
-// "0,33" for 1/3 with 2), then the suffix.
+// The default text of a value: format_decimal_as_needed (lang/number_text.h)
+// with at most `max_decimals`, then the suffix: "250 m", "2,5", "0,33".
 std::string default_number_text(double value, int max_decimals, std::string_view suffix);
-// The default parser: "2,5", " 2.5 ", "2,5 m" with suffix " m"; none for a
-// text that is no number, and for "nan", "inf" or an overflow.
+// The default parser: parse_decimal (lang/number_text.h) with the suffix as
+// the unit: "2,5", " 2.5 ", "2,5 m" with suffix " m"; none for a text that
+// is no number, and for "nan", "inf" or an overflow.
 std::optional<double> default_number_parse(std::string_view text, std::string_view suffix);
 
 // The value a typed text gives a widget: the parsed number when it is
