@@ -16,6 +16,7 @@
 #include "material/material_sheets.h"
 #include "panels/sheets_panel.h"
 #include "plan/plan_sheet.h"
+#include "plan_ui/plan_side_panel.h"
 #include "safety/arei.h"
 #include "safety/arei_sheet.h"
 #include "safety/cover_sheet.h"
@@ -117,6 +118,17 @@ void side_panel(const char* id, const std::optional<PanelRect>& rect, bool left,
     const std::string scroll = std::string(id) + "_scroll";
     begin_side_panel_frame(scroll.c_str());
     later_side_panel(title);
+    end_side_panel_frame();
+    end_window_part();
+}
+
+// The right-hand panel of the plan and the diagrams: the selection's editor
+// and its findings.
+void props_panel(App& app, const std::optional<PanelRect>& rect, const std::vector<AreiFinding>& findings) {
+    if (!rect) return;
+    begin_region("props", *rect, kit::surface(), ImVec2(0.0f, 0.0f), Edge::Left);
+    begin_side_panel_frame("props_scroll");
+    plan_side_panel(app, findings);
     end_side_panel_frame();
     end_window_part();
 }
@@ -268,12 +280,12 @@ void draw_centre_tab(App& app, const FrameLayout& layout, const std::vector<Arei
     switch (app.centre_tab) {
         case CentreTab::Plan:
             side_panel("plan_left", layout.left_panel, true, tr("app.tekengereedschap", "Tekengereedschap"));
-            side_panel("props", layout.right_panel, false, tr("app.eigenschappen", "Eigenschappen"));
+            props_panel(app, layout.right_panel, findings);
             break;
         case CentreTab::SingleLine:
         case CentreTab::MultiWire:
             side_panel("tree", layout.left_panel, true, tr("app.installatie", "Installatie"));
-            side_panel("props", layout.right_panel, false, tr("app.eigenschappen", "Eigenschappen"));
+            props_panel(app, layout.right_panel, findings);
             break;
         case CentreTab::Evacuation:
             // Escape stops placing symbols.

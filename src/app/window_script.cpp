@@ -5,6 +5,7 @@
 #include "app/examples_flow.h"
 #include "app/file_commands.h"
 #include "app/shortcuts.h"
+#include "panels/editor_pick.h"
 #include "vfs/picker_queue.h"
 
 namespace vd {
@@ -19,6 +20,7 @@ struct Word {
 constexpr Word kWords[] = {
     {"example", ScriptStepKind::Example, Word::Text},      {"new", ScriptStepKind::New, Word::None},
     {"tab", ScriptStepKind::Tab, Word::Number},            {"edit-name", ScriptStepKind::EditName, Word::Text},
+    {"select", ScriptStepKind::Select, Word::Text},        {"pick", ScriptStepKind::Pick, Word::Text},
     {"undo", ScriptStepKind::Undo, Word::None},            {"redo", ScriptStepKind::Redo, Word::None},
     {"save", ScriptStepKind::Save, Word::Text},            {"frames", ScriptStepKind::Frames, Word::Number},
     {"expect-name", ScriptStepKind::ExpectName, Word::Text}, {"expect-changed", ScriptStepKind::ExpectChanged, Word::YesNo},
@@ -65,6 +67,14 @@ bool run_step(ScriptRun& run, const ScriptStep& step, App& app) {
             break;
         case ScriptStepKind::EditName:
             app.project.info.name = step.text;
+            break;
+        case ScriptStepKind::Select:
+            app.selection = step.selection;
+            break;
+        case ScriptStepKind::Pick:
+            if (pick_editor_row(app.project, app.selection, step.text, step.value) == PickOutcome::NotOffered) {
+                run.failures.push_back(at_line(step.line, "not offered: " + step.value));
+            }
             break;
         case ScriptStepKind::Undo:
         case ScriptStepKind::Redo: {
@@ -142,6 +152,24 @@ ParsedScript parse_script(std::string_view text) {
             return parsed;
         }
         if (word->arg == Word::Text) step.text = std::string(arg);
+        if (word->kind == ScriptStepKind::Select) {
+            const std::optional<Selection> selection = selection_from_text(arg);
+            if (!selection) {
+                parsed.error = at_line(line_number, "a selection is written K:ID, K 0 to 6");
+                return parsed;
+            }
+            step.selection = *selection;
+        }
+        if (word->kind == ScriptStepKind::Pick) {
+            // The row is one word; the value is the rest, blanks and all.
+            const std::size_t gap = arg.find_first_of(" \t");
+            if (gap == std::string_view::npos) {
+                parsed.error = at_line(line_number, "\"pick\" needs a row and a value");
+                return parsed;
+            }
+            step.text = std::string(arg.substr(0, gap));
+            step.value = std::string(trimmed(arg.substr(gap)));
+        }
         if (word->arg == Word::Number) {
             const std::optional<std::uint64_t> n = whole_number(arg);
             const bool is_tab = word->kind == ScriptStepKind::Tab || word->kind == ScriptStepKind::WaitTab;

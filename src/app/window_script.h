@@ -11,6 +11,13 @@
 //   edit-name TEXT        the customer name becomes TEXT, typed into the
 //                         project as a field would (the end-of-frame
 //                         comparison takes the undo snapshot)
+//   select K:ID           select the element of kind K with that id, as a
+//                         click in the tree would ("1:0" the supply, "2:0"
+//                         the main board, "3:7" group 7)
+//   pick ROW VALUE        the selection's editor takes VALUE in its row ROW,
+//                         as a pick in the panel would (`pick_editor_row`);
+//                         the run fails when the editor offers no such
+//                         row or value
 //   undo / redo           as Ctrl+Z and Ctrl+Y
 //   save PATH             Save as to PATH, the save dialog answered with it
 //   frames N              let N frames pass before the next step
@@ -42,6 +49,8 @@ enum class ScriptStepKind : std::uint8_t {
     New,
     Tab,
     EditName,
+    Select,
+    Pick,
     Undo,
     Redo,
     Save,
@@ -57,9 +66,11 @@ inline constexpr int kScriptWaitSeconds = 60;
 
 struct ScriptStep {
     ScriptStepKind kind = ScriptStepKind::Exit;
-    std::string text;         // example key, name, path
+    std::string text;         // example key, name, path, a pick's row
     std::uint64_t count = 0;  // tab, frames, expected changed flag (0 or 1)
     std::size_t line = 0;     // 1-based, for messages
+    std::string value;        // a pick's value
+    Selection selection;      // the element a "select" step selects
 
     friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
