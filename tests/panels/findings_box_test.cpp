@@ -13,17 +13,13 @@
 #include "ui_parts/help_links.h"
 #include "utf8/utf8.h"
 #include "widgets/buttons.h"
+#include "safety/finding_fixture.h"
 
 namespace vd {
 namespace {
 
 AreiFinding finding(FindingTarget target, std::uint64_t id, std::string message, FindingSeverity severity) {
-    AreiFinding f;
-    f.target = target;
-    f.target_id = id;
-    f.message = std::move(message);
-    f.severity = severity;
-    return f;
+    return testing::make_finding(target, id, severity, std::move(message));
 }
 
 TEST(FindingBadge, TheIconFollowsTheSeverity) {

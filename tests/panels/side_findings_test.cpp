@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "panels/side_findings.h"
+#include "safety/finding_fixture.h"
 
 namespace vd {
 namespace {
@@ -39,12 +40,8 @@ Project fixture() {
 }
 
 AreiFinding finding(FindingTarget target, std::uint64_t id, FindingSeverity severity = FindingSeverity::Tip) {
-    AreiFinding f;
-    f.target = target;
-    f.target_id = id;
-    f.severity = severity;
-    f.message = std::to_string(static_cast<int>(target)) + ":" + std::to_string(id);
-    return f;
+    return testing::make_finding(target, id, severity,
+                                 std::to_string(static_cast<int>(target)) + ":" + std::to_string(id));
 }
 
 std::vector<std::string> listed(const Project& p, const std::vector<AreiFinding>& findings, Selection s) {

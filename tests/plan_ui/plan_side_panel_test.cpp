@@ -10,6 +10,7 @@
 #include "model/examples.h"
 #include "model/lookup.h"
 #include "ui_harness/ui_harness.h"
+#include "safety/finding_fixture.h"
 
 namespace vd {
 namespace {
@@ -19,12 +20,7 @@ constexpr std::uint64_t kStale = 99999;  // an id no record has
 
 AreiFinding finding(FindingTarget target, std::uint64_t id, std::string message,
                     FindingSeverity severity = FindingSeverity::Nakijken) {
-    AreiFinding f;
-    f.target = target;
-    f.target_id = id;
-    f.message = std::move(message);
-    f.severity = severity;
-    return f;
+    return testing::make_finding(target, id, severity, std::move(message));
 }
 
 struct PanelFixture {

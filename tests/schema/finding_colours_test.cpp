@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "schema/schema_context.h"
+#include "safety/finding_fixture.h"
 
 namespace vd {
 namespace {
 
 AreiFinding finding(FindingTarget target, std::uint64_t id, FindingSeverity severity) {
-    AreiFinding f;
-    f.target = target;
-    f.target_id = id;
-    f.severity = severity;
-    return f;
+    return testing::make_finding(target, id, severity);
 }
 
 TEST(SchemaFindingColours, AsTheScanColours) {
@@ -29,7 +26,7 @@ TEST(SchemaFindingColours, AsTheScanColours) {
     const SchemaContext ctx{project, 0, 0, findings, {}, {}, {}};
     for (const T target : {T::General, T::Supply, T::Installation, T::Group, T::Kring, T::Point, T::Board}) {
         for (const std::uint64_t id : {0, 2, 3, 7, 8, 9, 10}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(target) << " " << id);
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(target) << " " << id);
             EXPECT_EQ(ctx.colour_of(target, id), finding_colour(findings, target, id));
         }
     }
