@@ -156,6 +156,55 @@ void add_kwh_meter(App& app) {
                     "te zetten.");
 }
 
+std::string new_sub_board_name(const Project& project) {
+    for (std::uint64_t n = project.boards.size() + 1;; ++n) {
+        std::string name = tr_values("model.onderbord", "Onderbord {}", n);
+        const bool taken = std::any_of(project.boards.begin(), project.boards.end(),
+                                       [&](const SubBoard& b) { return b.name == name; });
+        if (!taken) return name;
+    }
+}
+
+void add_sub_board(App& app) {
+    push_undo(app);
+    Project& p = app.project;
+    const Selection sel = app.selection;
+    const std::optional<std::uint64_t> holder = rcd_of_element(p.rcds, sel.kind, sel.id);
+    std::uint64_t parent = 0;
+    if (sel.kind == SelectionKind::SubBoard && subboard_index(p, sel.id)) {
+        parent = sel.id;
+    } else if (holder) {
+        if (const auto gi = group_index(p, *holder)) parent = p.rcds[*gi].board;
+    }
+    SubBoard board;
+    board.name = new_sub_board_name(p);
+    board.id = take_id(p);
+    const std::uint64_t id = board.id;
+    const std::string name = board.name;
+    p.boards.push_back(std::move(board));
+
+    std::optional<std::size_t> feeder_group;
+    if (holder) feeder_group = group_index(p, *holder);
+    if (!feeder_group) feeder_group = group_index(p, direct_group_for_board(p, parent));
+
+    Kring kring = new_kring(p, "");
+    kring.feeds = id;
+    kring.prot.amps = 32;
+    kring.cable.kind = "XVB";
+    // A code compared as written, never a translation: the project must read
+    // the same whatever the screen language was.
+    kring.cable.fire = "Cca";
+    kring.cable.section = 6.0f;
+    if (p.supply.net != NetKind::N2x230) kring.phase = Phase::Drie;
+    if (feeder_group) p.rcds[*feeder_group].kringen.push_back(std::move(kring));
+
+    direct_group_for_board(p, id);
+    repair_project_links(p);
+    app.selection = Selection{SelectionKind::SubBoard, id};
+    app.status = tr_values("app.toegevoegd_met_eigen_kring",
+                           "{} toegevoegd, met een eigen kring (automaat 32 A) die het voedt.", name);
+}
+
 void add_kring(App& app) {
     push_undo(app);
     Project& p = app.project;

@@ -20,6 +20,10 @@ namespace vd {
 void add_rcd(App& app);
 void add_rem_breaker(App& app);
 void add_kwh_meter(App& app);
+// A sub-board on the selected board (or the selected element's board, else
+// the main board), fed by a new 32 A circuit of the selected element's group
+// or of that board's direct group; the new board becomes the selection.
+void add_sub_board(App& app);
 void add_kring(App& app);
 void add_point(App& app, PointKind kind);
 
@@ -31,6 +35,11 @@ void duplicate_selection(App& app);
 // The id of the board's direct group (no RCD, breaker or meter of its own),
 // made when missing. Takes no undo snapshot: its callers have.
 std::uint64_t direct_group_for_board(Project& project, std::uint64_t board);
+
+// The name for a board about to be added: "Onderbord n" with the first n
+// from the number of sub-boards plus one that no board carries yet, so that
+// a deleted board in the middle never makes two boards share a name.
+std::string new_sub_board_name(const Project& project);
 
 // The group's label in the tree and in messages.
 std::string rcd_group_label(const Project& project, std::size_t index);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/undo.h"
+#include "lang/language_files.h"
 #include "model/defaults.h"
 #include "model/lookup.h"
 
@@ -216,6 +219,101 @@ TEST(TreeEdit, SelectedRects) {
     EXPECT_EQ(rects[0][0], 1.0f);
     EXPECT_EQ(rects[1][0], 2.0f);  // the main board carries no id to compare
     EXPECT_EQ(rects[2][0], 3.0f);
+}
+
+const Kring* feeder_of(const Project& p, std::uint64_t board, const Rcd** group = nullptr) {
+    for (const Rcd& g : p.rcds) {
+        for (const Kring& k : g.kringen) {
+            if (k.feeds == board) {
+                if (group) *group = &g;
+                return &k;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST(TreeEdit, AddSubBoardWithNothingSelectedHangsOnTheMainBoard) {
+    struct Case {
+        NetKind net;
+        bool three_phase;
+    };
+    for (const Case c : {Case{NetKind::N2x230, false}, Case{NetKind::N3x230, true}, Case{NetKind::N3x400, true}}) {
+        App app = empty_app();
+        app.project.supply.net = c.net;
+        const Phase new_phase = new_kring(app.project, "").phase;
+        add_sub_board(app);
+        const Project& p = app.project;
+        ASSERT_EQ(p.boards.size(), 1u);
+        const SubBoard& b = p.boards[0];
+        EXPECT_EQ(b.name, "Onderbord 1");
+        EXPECT_EQ(app.selection, (Selection{SelectionKind::SubBoard, b.id}));
+        EXPECT_EQ(app.status, "Onderbord 1 toegevoegd, met een eigen kring (automaat 32 A) die het voedt.");
+        EXPECT_EQ(app.undo.undo_snapshots.size(), 1u);
+        const Rcd* g = nullptr;
+        const Kring* k = feeder_of(p, b.id, &g);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(g->board, 0u);
+        EXPECT_EQ(g->ma, 0u);
+        EXPECT_EQ(k->prot.amps, 32u);
+        EXPECT_EQ(k->cable.kind, "XVB");
+        EXPECT_EQ(k->cable.fire, "Cca");
+        EXPECT_EQ(k->cable.section, 6.0f);
+        EXPECT_EQ(k->phase, c.three_phase ? Phase::Drie : new_phase);
+        // The new board has its own empty direct group.
+        const auto own = std::count_if(p.rcds.begin(), p.rcds.end(), [&](const Rcd& r) {
+            return r.board == b.id && r.ma == 0 && !r.breaker && !r.meter && r.kringen.empty();
+        });
+        EXPECT_EQ(own, 1);
+    }
+}
+
+TEST(TreeEdit, AddSubBoardOnTheSelectedBoardOrTheSelectedElementsGroup) {
+    App app = empty_app();
+    add_sub_board(app);
+    const std::uint64_t first = app.project.boards[0].id;
+    // With the sub-board selected, the next is fed from its direct group.
+    add_sub_board(app);
+    const std::uint64_t second = app.project.boards[1].id;
+    const Rcd* g = nullptr;
+    ASSERT_NE(feeder_of(app.project, second, &g), nullptr);
+    EXPECT_EQ(g->board, first);
+    EXPECT_EQ(g->id, direct_group_for_board(app.project, first));
+
+    // With an RCD group selected, the feeding circuit joins that group.
+    app.selection = {};
+    add_rcd(app);
+    const std::uint64_t rcd = app.selection.id;
+    add_sub_board(app);
+    ASSERT_NE(feeder_of(app.project, app.selection.id, &g), nullptr);
+    EXPECT_EQ(g->id, rcd);
+}
+
+TEST(TreeEdit, NewSubBoardNameSkipsNamesInUse) {
+    App app = empty_app();
+    for (int i = 0; i < 3; ++i) add_sub_board(app);
+    // Deleting "Onderbord 2" leaves two boards; count plus one would be 3,
+    // which "Onderbord 3" still carries.
+    app.selection = Selection{SelectionKind::SubBoard, app.project.boards[1].id};
+    delete_selection(app);
+    ASSERT_EQ(app.project.boards.size(), 2u);
+    EXPECT_EQ(new_sub_board_name(app.project), "Onderbord 4");
+    app.selection = {};
+    add_sub_board(app);
+    EXPECT_EQ(app.project.boards.back().name, "Onderbord 4");
+    EXPECT_EQ(new_sub_board_name(app.project), "Onderbord 5");
+}
+
+TEST(TreeEdit, AddSubBoardStoresTheFireClassCodeInAnyLanguage) {
+    ASSERT_TRUE(set_language("fr"));
+    App app = empty_app();
+    add_sub_board(app);
+    const Kring* k = feeder_of(app.project, app.project.boards[0].id);
+    const std::string name = app.project.boards[0].name;
+    ASSERT_TRUE(set_language("nl"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->cable.fire, "Cca");
+    EXPECT_EQ(name, "Sous-tableau 1");
 }
 
 }  // namespace
