@@ -13,6 +13,7 @@
 #include "cad/active_view.h"
 #include "cad/cad_command.h"
 #include "lang/tr.h"
+#include "panels/add_menu.h"
 #include "ui_parts/help_links.h"
 #include "utf8/utf8.h"
 
@@ -137,9 +138,7 @@ void insert_menu(App& app) {
         add_kwh_meter(app);
     }
     if (menu_item(utf8_of(0xE3D4), tr("codes.kring", "Kring"), {})) add_kring(app);
-    // The list of point kinds with their shown names comes with the side
-    // panels; until then the submenu is shown but cannot open.
-    later_row(0xE316, tr("panels.punt", "Punt"));
+    point_kind_submenu(app, PointMenuStyle::Plain);
 }
 
 void view_menu(App& app) {
