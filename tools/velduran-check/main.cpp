@@ -31,6 +31,7 @@ constexpr Command kCommands[] = {
     {"export-svg", "export-svg <in> <n> <out>    sheet n of that document as SVG", export_svg},
     {"export-csv", "export-csv <in> <out>        the fuse list as CSV", export_csv},
     {"pick", "pick <in> <out> <k:id> <row> <value>  one pick in the selection's editor", pick},
+    {"add", "add <in> <out> kring|rcd|rem|kwh|onderbord|punt:<kind> [k:id]  one entry of the add menu", add},
 };
 
 }  // namespace
