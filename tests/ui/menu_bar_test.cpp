@@ -13,6 +13,8 @@
 #include "app/prefs.h"
 #include "app/temp_folder.h"
 #include "app/tree_edit.h"
+#include "model/defaults.h"
+#include "model/lookup.h"
 #include "platform/file_io.h"
 #include "ui_harness/ui_harness.h"
 
@@ -76,6 +78,23 @@ TEST(MenuBar, RowsOfLaterScreensAreShownGreyedOut) {
     const kit::ItemRecord* symbols = f.open_menu_row("Beeld", "Alle symbolen");
     ASSERT_NE(symbols, nullptr);
     EXPECT_FALSE(symbols->enabled);
+}
+
+TEST(MenuBar, InsertPointOpensTheKindsAndAddsOneClosingTheMenus) {
+    MenuFixture f;
+    f.app.project = new_project();
+    const kit::ItemRecord* punt = f.open_menu_row("Invoegen", "Punt");
+    ASSERT_NE(punt, nullptr);
+    EXPECT_TRUE(punt->enabled);
+    ASSERT_TRUE(f.ui.click("Punt", f.draw));
+    f.ui.frame(f.draw);
+    ASSERT_TRUE(f.ui.click("Wandverlichting", f.draw));
+    ASSERT_EQ(f.app.selection.kind, SelectionKind::Point);
+    const Point* pt = find_point(f.app.project, f.app.selection.id);
+    ASSERT_NE(pt, nullptr);
+    EXPECT_EQ(pt->kind, PointKind::Wandlicht);
+    f.ui.frames(2, f.draw);
+    EXPECT_EQ(f.ui.find("Punt"), nullptr);
 }
 
 TEST(MenuBar, ViewRowsCommandTheCurrentCanvasAndItsSwitchesKeepTheMenuOpen) {
