@@ -10,6 +10,7 @@
 #include "app/data_dir.h"
 #include "app/prefs.h"
 #include "app/temp_folder.h"
+#include "app/undo.h"
 #include "lang/language_files.h"
 #include "panels/settings_panel.h"
 #include "panels/settings_rules.h"
@@ -195,11 +196,23 @@ TEST(SettingsPanel, PreferencesAreSavedOnlyInTheFrameThatChangesThem) {
     EXPECT_FALSE(std::filesystem::exists(f.prefs_file()));
 }
 
+// The plan's options belong to the project: the frame's own comparison
+// makes their one undo step, and the preferences file is left alone.
 TEST(SettingsPanel, ThePlanOptionsAreTheProjectsAndNotThePreferences) {
     SettingsFixture f;
-    ASSERT_TRUE(f.ui.click("Kleurcode per kring", f.draw));
+    double time = 10.0;
+    const test::DrawFn frame = [&] {
+        begin_frame_snapshot(f.app);
+        settings_panel(f.app);
+        end_frame_snapshot(f.app, FrameInput{time, true});
+        time += 1.0 / 60.0;
+    };
+    ASSERT_TRUE(f.ui.click("Kleurcode per kring", frame));
     EXPECT_TRUE(f.app.project.plan.colored);
     EXPECT_FALSE(f.app.project.plan.show_wires);
+    EXPECT_TRUE(f.app.changed);
+    ASSERT_EQ(f.app.undo.undo_snapshots.size(), 1u);
+    EXPECT_FALSE(f.app.undo.undo_snapshots.back().plan.colored);
     EXPECT_FALSE(std::filesystem::exists(f.prefs_file()));
 }
 
