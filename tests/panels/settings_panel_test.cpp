@@ -115,6 +115,24 @@ TEST(SettingsPanel, ChoosingALanguageStoresItAndDutchStoresNone) {
     EXPECT_FALSE(f.saved()->lang);
 }
 
+TEST(SettingsPanel, TheLanguageComboSwitchesAndStores) {
+    SettingsFixture f;
+    const std::vector<LanguageChoice>& list = init_language_list();
+    ASSERT_GE(list.size(), 2u);
+    ASSERT_TRUE(f.ui.click("instellingen_taal", f.draw));
+    f.ui.frame(f.draw);
+    ASSERT_TRUE(f.ui.click(list[1].name, f.draw));
+    EXPECT_EQ(current_language_code(), "fr");
+    ASSERT_TRUE(f.saved());
+    EXPECT_EQ(f.saved()->lang, "fr");
+
+    ASSERT_TRUE(f.ui.click("instellingen_taal", f.draw));
+    f.ui.frame(f.draw);
+    ASSERT_TRUE(f.ui.click(list[0].name, f.draw));
+    EXPECT_EQ(current_language_code(), "nl");
+    EXPECT_FALSE(f.app.prefs.lang);
+}
+
 TEST(SettingsPanel, ALanguageThatCannotBeLoadedChangesNothingAndSaysSo) {
     SettingsFixture f;
     const std::filesystem::path folder = f.user.path() / kUserFolderName / kDataSubfolderName / "talen";
