@@ -75,6 +75,27 @@ struct MenuRequests {
     std::uint8_t export_kind = 3;
 };
 
+// What the settings ask of the account service and of the start wizard's
+// installer page, both still to come. Until they exist nobody is signed in,
+// no request is ever sent, and their rows are shown greyed out.
+struct AccountLink {
+    // The account service is part of this build.
+    bool available = false;
+    bool signed_in = false;
+    // The account's project list: asked and not yet answered; answered.
+    bool project_list_pending = false;
+    bool project_list_known = false;
+    // The sign-in form is to open with the stored e-mail address.
+    bool signin_form_requested = false;
+};
+
+struct InstallerPageLink {
+    // The start wizard's installer page is part of this build.
+    bool available = false;
+    // The fields the page is to show in the next frame; none when not asked.
+    std::optional<Installer> requested;
+};
+
 struct App {
     // ---- Document ---------------------------------------------------------
     Project project;
@@ -141,6 +162,8 @@ struct App {
     // to; none for a run that leaves the user's files alone (an unattended
     // run), which then writes no preferences at all.
     std::optional<std::filesystem::path> data_folder;
+    AccountLink account;
+    InstallerPageLink installer_page;
 
     // ---- Pictures of sheets ---------------------------------------------------
     // One texture per picture source for the whole run, and the sources

@@ -14,6 +14,7 @@
 #include "cad/cad_command.h"
 #include "lang/tr.h"
 #include "panels/add_menu.h"
+#include "panels/settings_panel.h"
 #include "ui_parts/help_links.h"
 #include "utf8/utf8.h"
 
@@ -180,22 +181,7 @@ void view_menu(App& app) {
 
 void settings_menu(App& app) {
     ImGui::Dummy(ImVec2(320.0f, 0.0f));
-    // The auto-numbering row; the rest of the settings panel is its own
-    // screen, still to come.
-    bool auto_kring = app.prefs.auto_kring;
-    const kit::Response r = kit::toggle_switch(auto_kring, tr("plan_ui.automatisch_nummeren", "Automatisch nummeren"));
-    ImGui::SameLine();
-    kit::centered_icon(tr("plan_ui.automatisch_nummeren_uitleg",
-                          "Aan: elk nieuw punt komt meteen op een kring (bestaand of nieuw) en krijgt een nummer. "
-                          "Uit: een nieuw punt hoort bij geen kring en krijgt een rood vraagteken tot je het zelf "
-                          "toewijst."),
-                       kit::HoverLink{std::string(tr("plan_ui.kringen_uitzoeken", "Hoe kringen uitzoeken?")),
-                                      knowledge_article_url()});
-    if (r.changed && set_auto_numbering(app, auto_kring)) save_app_prefs(app);
-    separator();
-    ImGui::BeginDisabled();
-    kit::tile_button({}, tr("panels.instellingen", "Instellingen"), {});
-    ImGui::EndDisabled();
+    settings_panel(app);
 }
 
 void help_menu(App& app) {
