@@ -48,5 +48,7 @@ int export_svg(Args args);
 int export_csv(Args args);
 // check_pick.cpp
 int pick(Args args);
+// check_tree.cpp
+int tree(Args args);
 
 }  // namespace vd::check

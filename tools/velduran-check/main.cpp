@@ -31,6 +31,7 @@ constexpr Command kCommands[] = {
     {"export-svg", "export-svg <in> <n> <out>    sheet n of that document as SVG", export_svg},
     {"export-csv", "export-csv <in> <out>        the fuse list as CSV", export_csv},
     {"pick", "pick <in> <out> <k:id> <row> <value>  one pick in the selection's editor", pick},
+    {"tree", "tree <in> [<k:id>]           the rows of the installation tree, one JSON line each", tree},
 };
 
 }  // namespace
