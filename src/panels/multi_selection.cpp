@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+#include "model/lookup.h"
+#include "panels/tree_rows.h"
+
 namespace vd {
 
-void toggle_kring_multi_selection(App& app, std::uint64_t kring_id) {
-    if (!app.ticked_ids) app.ticked_ids.emplace();
+std::size_t toggle_kring_multi_selection(App& app, std::uint64_t kring_id) {
+    if (!app.ticked_ids) {
+        app.ticked_ids.emplace();
+        const std::optional<std::uint64_t> focus = focus_kring(app.project, app.selection);
+        if (focus && find_kring(app.project.rcds, *focus)) app.ticked_ids->push_back(*focus);
+    }
     std::vector<std::uint64_t>& ids = *app.ticked_ids;
     const auto it = std::find(ids.begin(), ids.end(), kring_id);
     if (it == ids.end()) {
         ids.push_back(kring_id);
     } else {
         ids.erase(it);
-        if (ids.empty()) app.ticked_ids.reset();
     }
+    return ids.size();
 }
 
 std::optional<Selection> diagram_element(const CanvasTarget& target) {

@@ -2,6 +2,7 @@
 // click on a diagram sheet does to the selection.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -10,10 +11,13 @@
 
 namespace vd {
 
-// Ticks the circuit, or unticks it when it is ticked already. The list is
-// made on the first tick and goes away with the last untick, which closes
-// the multi-circuit editor.
-void toggle_kring_multi_selection(App& app, std::uint64_t kring_id);
+// Ticks the circuit, or unticks it when it is ticked already; returns how
+// many are ticked then. Without a list, one is first made holding the
+// circuit in focus (the selected circuit, or that of the selected point), so
+// that Ctrl+clicking a second circuit edits both. The list stays when its
+// last circuit is unticked: the multi-circuit editor remains open until the
+// user closes it.
+std::size_t toggle_kring_multi_selection(App& app, std::uint64_t kring_id);
 
 // The installation element a diagram region stands for: a selection item
 // of variant 0 (an element by kind and id). None for any other item, an

@@ -1,6 +1,7 @@
 // Ticking circuits and what clicks on a diagram sheet select.
 #include <gtest/gtest.h>
 
+#include "model/model_fixtures.h"
 #include "panels/multi_selection.h"
 
 namespace vd {
@@ -10,17 +11,43 @@ CanvasTarget element(SelectionKind kind, std::uint64_t id) {
     return CanvasTarget{0, static_cast<std::int64_t>(kind), static_cast<std::int64_t>(id)};
 }
 
-TEST(MultiSelection, TickingMakesTheListAndTheLastUntickRemovesIt) {
+TEST(MultiSelection, TickingMakesTheListAndTheLastUntickKeepsIt) {
     App app;
-    toggle_kring_multi_selection(app, 4);
+    EXPECT_EQ(toggle_kring_multi_selection(app, 4), 1u);
     ASSERT_TRUE(app.ticked_ids);
     EXPECT_EQ(*app.ticked_ids, (std::vector<std::uint64_t>{4}));
-    toggle_kring_multi_selection(app, 9);
+    EXPECT_EQ(toggle_kring_multi_selection(app, 9), 2u);
     EXPECT_EQ(*app.ticked_ids, (std::vector<std::uint64_t>{4, 9}));
     toggle_kring_multi_selection(app, 4);
     EXPECT_EQ(*app.ticked_ids, (std::vector<std::uint64_t>{9}));
-    toggle_kring_multi_selection(app, 9);
-    EXPECT_FALSE(app.ticked_ids);
+    EXPECT_EQ(toggle_kring_multi_selection(app, 9), 0u);
+    ASSERT_TRUE(app.ticked_ids);  // the editor stays open, empty
+    EXPECT_TRUE(app.ticked_ids->empty());
+}
+
+TEST(MultiSelection, TheFirstTickStartsWithTheCircuitInFocus) {
+    App app;
+    app.project = test::project_with({test::group(1, {test::kring(3, {test::point(30, PointKind::Lichtpunt)}),
+                                                      test::kring(5)})});
+    struct Case {
+        Selection selection;
+        std::uint64_t clicked;
+        std::vector<std::uint64_t> want;
+    };
+    const Case cases[] = {
+        {{SelectionKind::Kring, 3}, 5, {3, 5}},
+        {{SelectionKind::Point, 30}, 5, {3, 5}},
+        {{SelectionKind::Kring, 3}, 3, {}},   // the circuit in focus itself: ticked, then unticked
+        {{SelectionKind::Rcd, 1}, 5, {5}},
+        {{SelectionKind::Kring, 77}, 5, {5}},  // a circuit that no longer exists
+    };
+    for (const Case& c : cases) {
+        app.ticked_ids.reset();
+        app.selection = c.selection;
+        toggle_kring_multi_selection(app, c.clicked);
+        ASSERT_TRUE(app.ticked_ids);
+        EXPECT_EQ(*app.ticked_ids, c.want) << c.clicked;
+    }
 }
 
 TEST(MultiSelection, DiagramRegionsStandForElements) {

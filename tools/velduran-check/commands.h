@@ -50,5 +50,9 @@ int export_csv(Args args);
 int pick(Args args);
 // check_add.cpp
 int add(Args args);
+// check_tree.cpp
+int tree(Args args);
+// check_drop.cpp
+int drop(Args args);
 
 }  // namespace vd::check

@@ -32,6 +32,8 @@ constexpr Command kCommands[] = {
     {"export-csv", "export-csv <in> <out>        the fuse list as CSV", export_csv},
     {"pick", "pick <in> <out> <k:id> <row> <value>  one pick in the selection's editor", pick},
     {"add", "add <in> <out> kring|rcd|rem|kwh|onderbord|punt:<kind> [k:id]  one entry of the add menu", add},
+    {"tree", "tree <in> [<k:id>]           the rows of the installation tree, one JSON line each", tree},
+    {"drop", "drop <in> <out> <k:id> <k:id> before|into|after  drop a tree row on another", drop},
 };
 
 }  // namespace
