@@ -167,5 +167,44 @@ TEST(TreeRow, ReportsItsClick) {
     EXPECT_EQ(ui.find("Keuken")->max.y - ui.find("Keuken")->min.y, 34.0f);
 }
 
+// A press that moves past the drag threshold starts one drag and is then no
+// click; a press that stays put is a click and no drag.
+TEST(TreeRow, DragStartsOnceAndIsNoClick) {
+    test::UiHarness ui;
+    int clicks = 0;
+    int drags = 0;
+    const auto draw = [&] {
+        TreeRowSpec spec;
+        spec.title = "Keuken";
+        const Response r = tree_row(spec);
+        if (r.clicked) ++clicks;
+        if (r.drag_started) ++drags;
+    };
+    ui.frame(draw);
+    const ImVec2 at = ImVec2(ui.find("Keuken")->min.x + 40.0f, ui.find("Keuken")->min.y + 10.0f);
+    ui.move_mouse(at);
+    ui.frame(draw);
+    ui.set_mouse_button(0, true);
+    ui.frame(draw);
+    ui.move_mouse(ImVec2(at.x + 1.0f, at.y));  // within the threshold
+    ui.frame(draw);
+    EXPECT_EQ(drags, 0);
+    ui.move_mouse(ImVec2(at.x + 30.0f, at.y + 12.0f));
+    ui.frames(3, draw);
+    EXPECT_EQ(drags, 1);
+    ui.set_mouse_button(0, false);
+    ui.frame(draw);
+    EXPECT_EQ(clicks, 0);
+
+    ui.move_mouse(at);
+    ui.frame(draw);
+    ui.set_mouse_button(0, true);
+    ui.frame(draw);
+    ui.set_mouse_button(0, false);
+    ui.frame(draw);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(drags, 1);
+}
+
 }  // namespace
 }  // namespace vd::kit

@@ -15,8 +15,25 @@ namespace {
 // the ids of items, which are hashes of their labels or numbers.
 constexpr ImU32 kCountSalt = 0x6B697463;  // "kitc"
 constexpr ImU32 kFrameSalt = 0x6B697466;  // "kitf"
+constexpr ImU32 kDragSalt = 0x6B697464;   // "kitd"
 
 ImGuiID storage_key(ImGuiID seed, ImU32 salt) { return ImHashData(&salt, sizeof salt, seed); }
+
+// A press is told apart from the next one by the time it went down; the
+// press that already reported its drag start is kept per widget, so a drag
+// starts once and its release is no click.
+void sense_drag(Response& response) {
+    const ImGuiContext& g = *GImGui;
+    ImGuiStorage& storage = ImGui::GetCurrentWindow()->StateStorage;
+    const ImGuiID key = storage_key(response.id, kDragSalt);
+    const float press_time = static_cast<float>(g.IO.MouseClickedTime[ImGuiMouseButton_Left]);
+    const bool dragged_this_press = storage.GetFloat(key, -1.0f) == press_time;
+    if (response.held && !dragged_this_press && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
+        response.drag_started = true;
+        storage.SetFloat(key, press_time);
+    }
+    if (response.clicked && dragged_this_press) response.clicked = false;
+}
 
 }  // namespace
 
@@ -58,6 +75,7 @@ Response allocate(ImVec2 size, Sense sense, std::string_view label) {
     if (response.visible) {
         if (sense == Sense::Click) {
             response.clicked = ImGui::ButtonBehavior(bb, response.id, &response.hovered, &response.held);
+            sense_drag(response);
         } else {
             response.hovered = ImGui::ItemHoverable(bb, response.id);
         }

@@ -24,6 +24,10 @@ struct Response {
     bool hovered = false;  // the pointer is over it (and it is enabled)
     bool held = false;     // the primary button went down on it and is still down
     bool clicked = false;  // the kit's click rule held in this frame
+    // The primary button went down on it and the pointer has now moved past
+    // ImGui's drag threshold: true in that one frame. A press that became a
+    // drag is no click when it is released.
+    bool drag_started = false;
     bool focused = false;  // keyboard focus (navigation or a text editor)
     bool changed = false;  // the widget changed the caller's value in this frame
 
