@@ -145,6 +145,9 @@ struct App {
     // The circuits ticked for editing together; the multi-circuit editor is
     // open while this is present.
     std::optional<std::vector<std::uint64_t>> ticked_ids;
+    // The installation tree's row being dragged, from the frame the drag
+    // starts until the button is let go.
+    std::optional<Selection> tree_drag;
     // One view per canvas tab (`CanvasSlot`); the other tabs act on the
     // single-line diagram's view.
     CanvasViews canvas_views = default_canvas_views();

@@ -14,6 +14,7 @@
 #include "kringen/fuse_list_tab.h"
 #include "lang/tr.h"
 #include "material/material_sheets.h"
+#include "panels/installation_tree.h"
 #include "panels/sheets_panel.h"
 #include "plan/plan_sheet.h"
 #include "plan_ui/plan_side_panel.h"
@@ -118,6 +119,17 @@ void side_panel(const char* id, const std::optional<PanelRect>& rect, bool left,
     const std::string scroll = std::string(id) + "_scroll";
     begin_side_panel_frame(scroll.c_str());
     later_side_panel(title);
+    end_side_panel_frame();
+    end_window_part();
+}
+
+// The installation tree beside the diagrams, coloured by the same findings
+// as the right-hand panel.
+void tree_panel(App& app, const std::optional<PanelRect>& rect, const std::vector<AreiFinding>& findings) {
+    if (!rect) return;
+    begin_region("tree", *rect, kit::surface(), ImVec2(0.0f, 0.0f), Edge::Right);
+    begin_side_panel_frame("tree_scroll");
+    installation_tree(app, findings);
     end_side_panel_frame();
     end_window_part();
 }
@@ -284,7 +296,7 @@ void draw_centre_tab(App& app, const FrameLayout& layout, const std::vector<Arei
             break;
         case CentreTab::SingleLine:
         case CentreTab::MultiWire:
-            side_panel("tree", layout.left_panel, true, tr("app.installatie", "Installatie"));
+            tree_panel(app, layout.left_panel, findings);
             props_panel(app, layout.right_panel, findings);
             break;
         case CentreTab::Evacuation:
