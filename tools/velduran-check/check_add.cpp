@@ -74,11 +74,7 @@ int add(Args args) {
         choice->action(app);
     }
     repair_project_links(app.project);
-    std::string error;
-    if (!platform::write_file_atomic(std::string(args[1]), project_json_text(app.project), &error)) {
-        std::cerr << "cannot write " << args[1] << ": " << error << "\n";
-        return 1;
-    }
+    if (write_output(args[1], project_json_text(app.project)) != 0) return 1;
     std::string line;
     json::Writer w(line, json::Writer::Layout::Compact);
     w.begin_object();

@@ -42,12 +42,7 @@ int write_export(std::string_view path, const std::string& bytes) {
         std::cerr << "nothing to export\n";
         return 1;
     }
-    std::string error;
-    if (!platform::write_file_atomic(std::string(path), bytes, &error)) {
-        std::cerr << "cannot write " << path << ": " << error << "\n";
-        return 1;
-    }
-    return 0;
+    return write_output(path, bytes);
 }
 
 }  // namespace

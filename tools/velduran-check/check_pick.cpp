@@ -38,11 +38,7 @@ int pick(Args args) {
         return 2;
     }
     repair_project_links(*project);
-    std::string error;
-    if (!platform::write_file_atomic(std::string(args[1]), project_json_text(*project), &error)) {
-        std::cerr << "cannot write " << args[1] << ": " << error << "\n";
-        return 1;
-    }
+    if (write_output(args[1], project_json_text(*project)) != 0) return 1;
     // The editors' picks leave the status line alone.
     const std::optional<std::string> status;
     std::string line;

@@ -24,31 +24,18 @@
 
 namespace vd::check {
 
-namespace {
-
-int write_out(std::string_view path, const std::string& bytes) {
-    std::string error;
-    if (!platform::write_file_atomic(std::string(path), bytes, &error)) {
-        std::cerr << "cannot write " << path << ": " << error << "\n";
-        return 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
 int roundtrip(Args args) {
     if (args.size() != 2) return usage();
     const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsRead);
     if (!project) return 1;
-    return write_out(args[1], project_json_text(*project));
+    return write_output(args[1], project_json_text(*project));
 }
 
 int autosave(Args args) {
     if (args.size() != 2) return usage();
     const std::optional<Project> project = read_project_file(args[0], ProjectUse::AsRead);
     if (!project) return 1;
-    return write_out(args[1], project_autosave_text(*project));
+    return write_output(args[1], project_autosave_text(*project));
 }
 
 int calc(Args args) {

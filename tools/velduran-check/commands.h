@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/project.h"
@@ -29,6 +30,9 @@ inline constexpr std::string_view kExamplePrefix = "example:";
 // project_input.cpp: the project of a file or a built-in example, or none
 // with the reader's message (or "cannot read <path>") on stderr.
 std::optional<Project> read_project_file(std::string_view path, ProjectUse use);
+// project_input.cpp: writes `bytes` whole to `path`; 0, or 1 with "cannot
+// write <path>: <reason>" on stderr.
+int write_output(std::string_view path, const std::string& bytes);
 
 // check_json.cpp
 int json(Args args);

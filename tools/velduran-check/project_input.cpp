@@ -34,4 +34,13 @@ std::optional<Project> read_project_file(std::string_view path, ProjectUse use) 
     return std::move(read.project);
 }
 
+int write_output(std::string_view path, const std::string& bytes) {
+    std::string error;
+    if (!platform::write_file_atomic(std::string(path), bytes, &error)) {
+        std::cerr << "cannot write " << path << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace vd::check
