@@ -39,7 +39,10 @@ bool pass_key_event(KeyTaps& taps, int key, bool press, bool release) {
         if (std::find(taps.pressed.begin(), taps.pressed.end(), key) == taps.pressed.end()) taps.pressed.push_back(key);
         return true;
     }
-    if (release && std::find(taps.pressed.begin(), taps.pressed.end(), key) != taps.pressed.end()) {
+    // Once one release waits, every later one waits behind it: Ctrl let go
+    // right after a tapped Z must still be down when the frame sees the Z.
+    const bool pressed_since_frame = std::find(taps.pressed.begin(), taps.pressed.end(), key) != taps.pressed.end();
+    if (release && (pressed_since_frame || !taps.deferred.empty())) {
         if (held_back == taps.deferred.end()) taps.deferred.push_back(key);
         return false;
     }

@@ -64,7 +64,7 @@ inline void note_frame(FramePacing& pacing, double now) {
 // while the runner waits, and ImGui, which only looks at whether a key is
 // down when a frame starts, would never see it. A release of a key pressed
 // since the last frame began is therefore held back until that frame has
-// been drawn.
+// been drawn, and so is every release after it (a modifier let go at once).
 struct KeyTaps {
     std::vector<int> pressed;   // keys pressed since the last frame began
     std::vector<int> deferred;  // their releases, held back

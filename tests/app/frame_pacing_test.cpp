@@ -99,6 +99,15 @@ TEST(KeyTaps, ATapBetweenTwoFramesIsSeenByTheNextFrame) {
     EXPECT_FALSE(pass_key_event(taps, kZ, false, true));
     EXPECT_EQ(take_deferred_releases(taps), (std::vector<int>{kZ}));
 
+    // Ctrl held from an earlier frame, then Z tapped and Ctrl let go in one
+    // wait: Ctrl must still be down when the frame sees the Z.
+    EXPECT_TRUE(pass_key_event(taps, kCtrl, true, false));
+    EXPECT_TRUE(take_deferred_releases(taps).empty());
+    EXPECT_TRUE(pass_key_event(taps, kZ, true, false));
+    EXPECT_FALSE(pass_key_event(taps, kZ, false, true));
+    EXPECT_FALSE(pass_key_event(taps, kCtrl, false, true));
+    EXPECT_EQ(take_deferred_releases(taps), (std::vector<int>{kZ, kCtrl}));
+
     // Repeats pass on untouched.
     EXPECT_TRUE(pass_key_event(taps, kZ, false, false));
 }
